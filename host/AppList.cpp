@@ -1,0 +1,151 @@
+#include "AppList.h"
+
+#include "HostError.h"
+#include "HostMessages.h"
+#include "LogFile.h"
+#include "Settings.h"
+#include "platform/DirectorySearch.h"
+#include "platform/Paths.h"
+#include "platform/TrustVerifier.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace {
+
+std::string SettingOr(const tSettings& settings, const char* name, const char* fallback)
+{
+    const std::string value = settings.GetSettingByName(name);
+    return value.empty() ? fallback : value;
+}
+
+// The check runs for 1 and for a missing, empty or not whole-numbered value.
+bool SignatureCheckWanted(const std::string& value)
+{
+    if (value.empty())
+        return true;
+    errno = 0;
+    char* end = nullptr;
+    const long number = std::strtol(value.c_str(), &end, 10);
+    const bool whole = end != value.c_str() && *end == '\0' && errno == 0;
+    return !whole || number == 1;
+}
+
+std::string TrustFailureMessage(std::uint32_t status, std::uint32_t lastError, const std::string& name)
+{
+    using namespace platform::trust;
+    const char* file = name.c_str();
+    switch (status) {
+    case kNoSignature:
+        if (lastError == kNoSignature || lastError == kSubjectFormUnknown || lastError == kProviderUnknown)
+            return FormatText("The file '%s' is not signed", file);
+        return FormatText("An unknown error occurred trying to verify the signature of the '%s' file.", file);
+    case kExplicitDistrust:
+        return FormatText("The signature of file '%s' is present, but specifically disallowed.", file);
+    case kSubjectNotTrusted:
+        return FormatText("The signature of file '%s'is present, but not trusted.", file);
+    case kSecuritySettings:
+        return "CRYPT_E_SECURITY_SETTINGS - The hash representing the subject or the publisher wasn't "
+               "explicitly trusted by the admin and admin policy has disabled user trust. No signature, "
+               "publisher or timestamp errors.\n";
+    default:
+        return FormatText("Error 0x%X occured during verify the signature of the '%s' file.", status, file);
+    }
+}
+
+} // namespace
+
+tAppList::tAppList(tSettings& settings)
+    : settings_(settings), records_(std::make_unique<std::vector<std::unique_ptr<tModelingApp>>>())
+{
+    try {
+        LoadPlugins();
+    } catch (...) {
+        Clear();
+        throw;
+    }
+}
+
+tAppList::~tAppList()
+{
+    Clear();
+}
+
+void tAppList::Clear()
+{
+    if (!records_)
+        return;
+    // Released from the last loaded to the first.
+    while (!records_->empty())
+        records_->pop_back();
+    records_.reset();
+}
+
+int tAppList::GetCount() const
+{
+    return records_ ? int(records_->size()) : 0;
+}
+
+tModelingApp* tAppList::GetApp(int index) const
+{
+    if (index < 0 || index >= GetCount())
+        return nullptr;
+    return (*records_)[std::size_t(index)].get();
+}
+
+int tAppList::Remove(tModelingApp* app)
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        if ((*records_)[std::size_t(i)].get() == app) {
+            std::unique_ptr<tModelingApp> removed = std::move((*records_)[std::size_t(i)]);
+            records_->erase(records_->begin() + i);
+            return i;
+        }
+    }
+    return -1;
+}
+
+void tAppList::LoadPlugins()
+{
+    const std::string folder = platform::IncludeTrailingPathDelimiter(
+        platform::ExpandFileName(SettingOr(settings_, "PluginPath", ".\\Plugins")));
+    const std::string extension = SettingOr(settings_, "PluginExt", ".mdl");
+    const bool verify = SignatureCheckWanted(settings_.GetSettingByName("VerifySignature"));
+
+    WriteHostLog("Trying load plugins from '" + folder + "'.");
+    platform::DirectorySearch search;
+    const int found = search.FindFirst(folder, "*" + extension);
+    if (found != 0) {
+        WriteHostLog("Plugins not found. ErrCode:" + std::to_string(found) + "Path:" + folder + "*" + extension);
+        return;
+    }
+    do {
+        const std::string entry = search.Name();
+        WriteHostLog("Plugin found : " + entry);
+        const std::string path = folder + entry;
+        try {
+            // The file is opened once: the one checked is the one loaded.
+            platform::FileHandle file = platform::FileHandle::OpenForReading(path);
+            if (verify)
+                VerifyFile(path, file);
+            auto record = std::make_unique<tModelingApp>(path, std::move(file));
+            records_->push_back(std::move(record));
+            WriteHostLog("Plugin " + entry + " loaded correctry.");
+        } catch (const EHostError& error) {
+            WriteHostLog(std::string("Plugin load failed: ") + error.what());
+        }
+    } while (search.FindNext() == 0);
+}
+
+void tAppList::VerifyFile(const std::string& path, const platform::FileHandle& file)
+{
+    const std::string name = platform::ExtractFileName(path);
+    WriteHostLog("Verifying embedded signaturte of file " + name + "...");
+    platform::TrustVerification verification;
+    const std::uint32_t status = verification.Verify(file);
+    const std::uint32_t lastError = verification.LastError();
+    verification.Close();
+    if (status != platform::trust::kSuccess)
+        throw EHostError(TrustFailureMessage(status, lastError, name));
+    WriteHostLog(FormatText("The file '%s' is signed and the signature was verified.", name.c_str()));
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// UTF-16LE text up to its first zero unit (or count units) as UTF-8;
+// unpaired surrogates become U+FFFD.
+std::string Utf16ToUtf8(const std::uint16_t* text, std::size_t count);
+
+} // namespace platform

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: first the unit tests
+# built with AddressSanitizer and UndefinedBehaviorSanitizer, then the whole
+# suite (unit, plug-in and end-to-end tests under Xvfb) on the release build.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh" test
+"$root/scripts/install-locale.sh" ru_RU.UTF-8
+jobs=$(nproc)
+
+sanitized=$root/build-sanitize
+cmake -S "$root" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMODELING_SANITIZE=ON >/dev/null
+cmake --build "$sanitized" -j "$jobs" --target unit-tests
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+(cd "$sanitized" && ctest -L unit -j "$jobs" --output-on-failure)
+unset ASAN_OPTIONS UBSAN_OPTIONS
+
+MODELING_BUILD_DIR=$root/build "$root/scripts/build.sh"
+cd "$root/build"
+ctest -j "$jobs" --output-on-failure
