@@ -31,7 +31,8 @@ function(modeling_add_plugin target)
     C_VISIBILITY_PRESET hidden
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON
-    BUILD_RPATH "$ORIGIN"
+    BUILD_WITH_INSTALL_RPATH ON
+    INSTALL_RPATH "$ORIGIN"
     LINK_DEPENDS ${map})
   target_link_options(${target} PRIVATE
     -Wl,--version-script=${map} -Wl,--enable-new-dtags -Wl,--no-undefined)

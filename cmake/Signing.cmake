@@ -28,5 +28,6 @@ function(modeling_sign target signed)
     COMMENT "Signing ${signed}"
     VERBATIM)
   get_filename_component(signed_name ${signed} NAME)
-  add_custom_target(${target}-signed ALL DEPENDS ${signed})
+  string(MAKE_C_IDENTIFIER ${signed_name} signed_id)
+  add_custom_target(${target}-sign-${signed_id} ALL DEPENDS ${signed})
 endfunction()
