@@ -5,7 +5,9 @@
 # Builds a plug-in library <name>.mdl that exports only the given symbols
 # (by default the five plain-named plug-in entry points), looks for its
 # dependencies in its own folder first, and places a signed copy of it in
-# <folder> (by default the program folder's Plugins/).
+# <folder> (by default the program folder's Plugins/). Symbols are hidden by
+# default, so each exported function must be declared with
+# __attribute__((visibility("default"))) as well as listed in EXPORTS.
 set(MODELING_PLUGIN_EXPORTS pmGetName pmInit pmDone pmRun pmGetHandle)
 
 function(modeling_add_plugin target)
