@@ -1,0 +1,374 @@
+#include "Widget.h"
+
+#include "ModelWindowEvents.h"
+#include "PluginPicture.h"
+#include "TimeScale.h"
+#include "plotWidget.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+struct AxisRange
+{
+    double lower;
+    double upper;
+};
+
+// Presets of the vertical range combo boxes, by index.
+constexpr std::array<AxisRange, 3> voltageRanges{{{-5.1, 5.1}, {-12.1, 12.1}, {-24.1, 24.1}}};
+constexpr std::array<AxisRange, 3> currentRanges{{{-0.125, 0.125}, {-0.25, 0.25}, {-1.25, 1.25}}};
+
+void applyPreset(QCPAxis *axis, const std::array<AxisRange, 3> &presets, int index)
+{
+    if (index >= 0 && index < static_cast<int>(presets.size()))
+        axis->setRange(presets[static_cast<std::size_t>(index)].lower, presets[static_cast<std::size_t>(index)].upper);
+}
+
+template <typename T>
+T *named(T *object, const char *name)
+{
+    object->setObjectName(QLatin1String(name));
+    return object;
+}
+
+QSlider *newSlider(const char *name, int minimum, int maximum, int value)
+{
+    auto *slider = named(new QSlider(Qt::Horizontal), name);
+    slider->setRange(minimum, maximum);
+    slider->setValue(value);
+    return slider;
+}
+
+QComboBox *newCombo(const char *name, const QStringList &items, int index)
+{
+    auto *box = named(new QComboBox, name);
+    box->addItems(items);
+    box->setCurrentIndex(index);
+    return box;
+}
+
+constexpr int timerInterval = 20;
+
+} // namespace
+
+Widget::Widget(QWidget *parent)
+    : QWidget(parent),
+      table({QStringLiteral("t, секунд"), QStringLiteral("V, Вольт"), QStringLiteral("I, Ампер")}, 4)
+{
+    setWindowTitle(QStringLiteral("Квантикон - Переходные Процессы"));
+    resize(800, 600);
+
+    setupPlots();
+    setupControls();
+    resetModel();
+
+    connect(supplyButton, &QPushButton::clicked, this, [this] { setTurnOnOff(); });
+    connect(runButton, &QPushButton::clicked, this, &Widget::startStopTimer);
+    connect(copyButton, &QPushButton::clicked, this, &Widget::copyToClipboard);
+    connect(plot, &plotWidget::newMarkerQString, infoLabel, &QLabel::setText);
+
+    setupLayout();
+    setYBox(1);
+
+    timer = named(new QTimer(this), "timer");
+    timer->setInterval(timerInterval);
+    connect(timer, &QTimer::timeout, this, &Widget::replot);
+    connect(circuitBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &Widget::setNewCircuit);
+    timer->start();
+}
+
+void Widget::setupPlots()
+{
+    plot = named(new plotWidget, "plot");
+    plot->addGraph(plot->xAxis, plot->yAxis);
+    plot->addGraph(plot->xAxis, plot->yAxis2);
+    plot->addGraph(plot->xAxis, plot->yAxis);
+    plot->yAxis2->setVisible(true);
+
+    const struct
+    {
+        QColor colour;
+        QString name;
+    } looks[] = {
+        {QColor(0, 180, 40), QStringLiteral("Напряжение")},
+        {QColor(180, 0, 40), QStringLiteral("Ток")},
+        {QColor(40, 0, 180), QStringLiteral("Напряжение на R2")},
+    };
+    for (int i = 0; i < 3; ++i) {
+        QCPGraph *graph = plot->graph(i);
+        graph->setPen(QPen(looks[i].colour, 2, Qt::SolidLine));
+        graph->setName(looks[i].name);
+        graph->setAdaptiveSampling(true);
+    }
+    plot->legend->setVisible(true);
+
+    pictureLabel = named(new QLabel, "pictureLabel");
+    pictureLabel->setFixedSize(300, 229);
+}
+
+void Widget::setupControls()
+{
+    supplyOn = false;
+    infoLabel = named(new QLabel(QStringLiteral("Кликните по графику для получения координат точки")), "infoLabel");
+    supplyCaption = named(new QLabel(QStringLiteral("Подача напряжения:")), "supplyCaption");
+    supplyButton = named(new QPushButton(QStringLiteral("Включить")), "supplyButton");
+    timeCaption = named(new QLabel(QStringLiteral("Ход времени:")), "timeCaption");
+    runButton = named(new QPushButton(QStringLiteral("Запустить")), "runButton");
+    copyButton = named(new QPushButton(QStringLiteral("Скопировать")), "copyButton");
+
+    setTurnOnOff(false);
+    setTurnOnOff(false);
+
+    voltageLabel = named(new QLabel(QStringLiteral("Напряжение V, В")), "voltageLabel");
+    voltageSlider = newSlider("voltageSlider", 0, 1000, 700);
+    capacitanceLabel = named(new QLabel(QStringLiteral("Емкость C, мкФ")), "capacitanceLabel");
+    capacitanceSlider = newSlider("capacitanceSlider", 20, 2000, 900);
+    inductanceLabel = named(new QLabel(QStringLiteral("Индуктивность L, мкГн")), "inductanceLabel");
+    inductanceSlider = newSlider("inductanceSlider", 10, 1000, 500);
+    resistanceLabel = named(new QLabel(QStringLiteral("Сопротивление R, Ом")), "resistanceLabel");
+    resistanceSlider = newSlider("resistanceSlider", 100, 10000, 5000);
+
+    circuitCaption = named(new QLabel(QStringLiteral("Выберите эл. цепь:")), "circuitCaption");
+    circuitBox = newCombo("circuitBox",
+                          {QStringLiteral("<Выберите цепь>"), QStringLiteral("Конденсатор"),
+                           QStringLiteral("Индуктивность"), QStringLiteral("Колебательный контур")},
+                          0);
+    timeScaleBox = newCombo("timeScaleBox",
+                            {QStringLiteral("Реальное время"), QStringLiteral("1/200"), QStringLiteral("1/1000"),
+                             QStringLiteral("1/10000")},
+                            0);
+    voltageRangeBox = newCombo("voltageRangeBox",
+                               {QStringLiteral("диапазон 5 вольт"), QStringLiteral("диапазон 12 вольт"),
+                                QStringLiteral("диапазон 24 вольт")},
+                               1);
+    currentRangeBox = newCombo("currentRangeBox",
+                               {QStringLiteral("диапазон 100 мА"), QStringLiteral("диапазон 200 мА"),
+                                QStringLiteral("диапазон 1 А")},
+                               1);
+    for (QComboBox *box : {timeScaleBox, voltageRangeBox, currentRangeBox})
+        box->setFixedWidth(130);
+
+    for (QSlider *slider : {voltageSlider, capacitanceSlider, inductanceSlider, resistanceSlider})
+        connect(slider, &QSlider::valueChanged, this, &Widget::getSliders);
+    connect(timeScaleBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &Widget::setXBox);
+    connect(voltageRangeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &Widget::setYBox);
+    connect(currentRangeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &Widget::setY2Box);
+
+    setXBox(timeScaleBox->currentIndex());
+    setYBox(voltageRangeBox->currentIndex());
+    setY2Box(currentRangeBox->currentIndex());
+    setNewCircuit(circuitBox->currentIndex());
+}
+
+void Widget::setupLayout()
+{
+    auto *rangeRow = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{timeScaleBox, voltageRangeBox, currentRangeBox, infoLabel})
+        rangeRow->addWidget(w);
+
+    auto *buttonRow = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{supplyCaption, supplyButton, timeCaption, runButton, copyButton})
+        buttonRow->addWidget(w);
+
+    auto *controlColumn = new QVBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{circuitCaption, circuitBox, voltageLabel, voltageSlider,
+                                                       capacitanceLabel, capacitanceSlider, inductanceLabel,
+                                                       inductanceSlider, resistanceLabel, resistanceSlider})
+        controlColumn->addWidget(w);
+    auto *circuitRow = new QHBoxLayout;
+    circuitRow->addLayout(controlColumn);
+    circuitRow->addWidget(pictureLabel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(plot);
+    layout->addLayout(rangeRow);
+    layout->addLayout(buttonRow);
+    layout->addLayout(circuitRow);
+}
+
+void Widget::resetModel()
+{
+    running = false;
+    model.reset();
+}
+
+void Widget::replot()
+{
+    if (running) {
+        qDebug() << model.modelTime();
+        if (const auto sample = model.advance(circuitBox->currentIndex())) {
+            plot->graph(0)->addData(sample->time, sample->voltage);
+            plot->graph(1)->addData(sample->time, sample->current);
+            if (circuitBox->currentIndex() == CircuitModel::Coil)
+                plot->graph(2)->addData(sample->time, sample->resistorVoltage);
+            table.appendRow({sample->time, sample->voltage, sample->current});
+        }
+        setXBox(timeScaleBox->currentIndex());
+    }
+    plot->replot();
+}
+
+void Widget::getSliders()
+{
+    const bool coil = circuit == CircuitModel::Coil;
+    const double voltage = voltageSlider->value() / 100.0;
+    const double capacitanceOrR2 = coil ? capacitanceSlider->value() / 100.0 : capacitanceSlider->value() / 1e8;
+    const double inductance = inductanceSlider->value() / 1e5;
+    const double resistance = resistanceSlider->value() / 100.0;
+    model.setElements(voltage, resistance, capacitanceOrR2, inductance);
+
+    voltageLabel->setText(QStringLiteral("Напряжение V = ") + QString::number(voltage, 'g', 6) + QStringLiteral(" В"));
+    if (coil)
+        capacitanceLabel->setText(QStringLiteral("Сопротивление R2 = ") + QString::number(capacitanceOrR2, 'f', 1)
+                                  + QStringLiteral(" Ом"));
+    else
+        capacitanceLabel->setText(QStringLiteral("Емкость C = ") + QString::number(capacitanceOrR2 * 1e6, 'g', 6)
+                                  + QStringLiteral(" мкФ"));
+    inductanceLabel->setText(QStringLiteral("Индуктивность L = ") + QString::number(inductance * 1e3, 'g', 6)
+                             + QStringLiteral(" мГн"));
+    resistanceLabel->setText((coil ? QStringLiteral("Сопротивление R1 = ") : QStringLiteral("Сопротивление R = "))
+                             + QString::number(resistance, 'f', 1) + QStringLiteral(" Ом"));
+}
+
+void Widget::setTurnOnOff(bool force)
+{
+    supplyOn = !(force || supplyOn);
+    supplyButton->setText(supplyOn ? QStringLiteral("Отключить") : QStringLiteral("Включить"));
+    model.setSupplyFactor(supplyOn ? 1.0f : 0.0f);
+    showPicture(supplyOn);
+}
+
+void Widget::startStopTimer()
+{
+    QCPAxisRect *axes = plot->axisRect();
+    if (running) {
+        if (supplyOn)
+            setTurnOnOff(true);
+        resetModel();
+        getSliders();
+        runButton->setText(QStringLiteral("Запустить"));
+        axes->setRangeDragAxes({plot->xAxis, plot->yAxis, plot->yAxis2});
+        axes->setRangeZoomAxes({plot->xAxis, plot->yAxis, plot->yAxis2});
+    } else {
+        clearRecord();
+        running = true;
+        runButton->setText(QStringLiteral("Остановить"));
+        axes->setRangeDragAxes({plot->yAxis, plot->yAxis2});
+        axes->setRangeZoomAxes({plot->yAxis, plot->yAxis2});
+    }
+}
+
+void Widget::setNewCircuit(int ind)
+{
+    if (running)
+        startStopTimer();
+    clearRecord();
+    circuit = ind;
+    plot->graph(2)->removeFromLegend();
+    if (supplyOn)
+        setTurnOnOff(false);
+
+    static const struct
+    {
+        QString voltageName;
+        QString currentName;
+    } names[] = {
+        {QStringLiteral("Напряжение на C"), QStringLiteral("Ток в цепи")},
+        {QStringLiteral("Напряжение на L"), QStringLiteral("Ток через L")},
+        {QStringLiteral("Напряжение на С"), QStringLiteral("Ток в цепи")},
+    };
+    const bool known = ind >= CircuitModel::NoCircuit && ind <= CircuitModel::Oscillating;
+    if (ind >= CircuitModel::Capacitor && ind <= CircuitModel::Oscillating) {
+        plot->xAxis->setRange(0, 5);
+        plot->graph(0)->setName(names[ind - 1].voltageName);
+        plot->graph(1)->setName(names[ind - 1].currentName);
+        if (ind == CircuitModel::Coil)
+            plot->graph(2)->addToLegend();
+    }
+    if (known) {
+        const bool chosen = ind != CircuitModel::NoCircuit;
+        voltageSlider->setEnabled(chosen);
+        capacitanceSlider->setEnabled(chosen);
+        inductanceSlider->setEnabled(chosen && ind != CircuitModel::Capacitor);
+        resistanceSlider->setEnabled(chosen);
+        supplyButton->setEnabled(chosen);
+        runButton->setEnabled(chosen);
+        if (chosen)
+            showPicture(false);
+        else
+            pictureLabel->setPixmap(loadPluginPicture(QStringLiteral("circ0.png")));
+    }
+    resetModel();
+    getSliders();
+}
+
+void Widget::copyToClipboard()
+{
+    QApplication::clipboard()->setText(table.withDecimalCommas(), QClipboard::Clipboard);
+}
+
+void Widget::setXBox(int index)
+{
+    if (const auto scale = TimeScale::at(index)) {
+        model.setStepsPerTick(scale->stepsPerTick);
+        const double t = model.modelTime();
+        plot->xAxis->setRange(t - scale->back, t + scale->ahead);
+    }
+}
+
+void Widget::setYBox(int index)
+{
+    Q_UNUSED(index)
+    applyVerticalRanges();
+}
+
+void Widget::setY2Box(int index)
+{
+    Q_UNUSED(index)
+    applyVerticalRanges();
+}
+
+void Widget::applyVerticalRanges()
+{
+    applyPreset(plot->yAxis2, currentRanges, currentRangeBox->currentIndex());
+    applyPreset(plot->yAxis, voltageRanges, voltageRangeBox->currentIndex());
+}
+
+// The picture of the chosen circuit with the supply key closed or open; no
+// circuit shows none.
+void Widget::showPicture(bool supplyOnPicture)
+{
+    if (circuit >= CircuitModel::Capacitor && circuit <= CircuitModel::Oscillating)
+        pictureLabel->setPixmap(loadPluginPicture(QStringLiteral("circ%1_%2.png").arg(circuit).arg(supplyOnPicture ? 1 : 0)));
+    else
+        pictureLabel->setPixmap(QPixmap());
+}
+
+void Widget::clearRecord()
+{
+    for (int i = 0; i < 3; ++i)
+        plot->graph(i)->data()->clear();
+    table.reset();
+}
+
+void Widget::keyPressEvent(QKeyEvent *event)
+{
+    closeOnEscape(*this, *event);
+}
+
+void Widget::closeEvent(QCloseEvent *event)
+{
+    refuseClose(*event);
+}

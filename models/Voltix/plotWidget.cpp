@@ -1,0 +1,66 @@
+#include "plotWidget.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int crossHalfSize = 15;
+
+// Keeps a pixel coordinate within reach of the widget before it is turned into
+// an integer: far-off (or NaN) positions would overflow the conversion. The
+// cross of a clamped point still lies wholly outside the widget.
+double clampedPixel(double pixel, int extent)
+{
+    const double margin = 4.0 * crossHalfSize;
+    return std::fmin(std::fmax(pixel, -margin), extent + margin);
+}
+
+} // namespace
+
+plotWidget::plotWidget()
+{
+    xAxis->setLabel(QStringLiteral("Время, с"));
+    xAxis->setRange(0, 5);
+    yAxis->setLabel(QStringLiteral("Напряжение, В"));
+    yAxis->setRange(-11, 11);
+    yAxis2->setLabel(QStringLiteral("Ток, А"));
+    yAxis2->setRange(-0.25, 0.25);
+
+    setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    axisRect()->setRangeDragAxes({yAxis, yAxis2});
+    axisRect()->setRangeZoomAxes({yAxis, yAxis2});
+    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
+
+    // Long records stay quick to redraw with wide pens.
+    setPlottingHint(QCP::phFastPolylines, true);
+}
+
+void plotWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (event->buttons() & Qt::RightButton) {
+        const QPoint pixel = event->localPos().toPoint();
+        markerTime = static_cast<float>(xAxis->pixelToCoord(pixel.x()));
+        markerVoltage = static_cast<float>(yAxis->pixelToCoord(pixel.y()));
+        markerCurrent = static_cast<float>(yAxis2->pixelToCoord(pixel.y()));
+        emit newMarkerQString(QStringLiteral("t = ") + QString::number(markerTime, 'f', 6) + QStringLiteral(" с\t")
+                              + QStringLiteral("V = ") + QString::number(markerVoltage, 'f', 6) + QStringLiteral(" В\t")
+                              + QStringLiteral("I = ") + QString::number(markerCurrent, 'f', 6) + QStringLiteral(" А"));
+    }
+    QCustomPlot::mousePressEvent(event);
+}
+
+void plotWidget::paintEvent(QPaintEvent *event)
+{
+    QCustomPlot::paintEvent(event);
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(255, 0, 0), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    const double xp = clampedPixel(xAxis->coordToPixel(markerTime), width());
+    const double yp = clampedPixel(yAxis->coordToPixel(markerVoltage), height());
+    painter.drawLine(static_cast<int>(xp - crossHalfSize), static_cast<int>(yp),
+                     static_cast<int>(xp + crossHalfSize), static_cast<int>(yp));
+    painter.drawLine(static_cast<int>(xp), static_cast<int>(yp - crossHalfSize),
+                     static_cast<int>(xp), static_cast<int>(yp + crossHalfSize));
+}
