@@ -5,7 +5,7 @@ set -euo pipefail
 
 build_packages=(
   g++ cmake ninja-build pkg-config
-  libgtkmm-3.0-dev libgtk-3-dev libglib2.0-dev libx11-dev
+  libgtkmm-3.0-dev libgtk-3-dev libglib2.0-dev libx11-dev libxcb1-dev
   qtbase5-dev libqcustomplot-dev
   libssl-dev openssl
   fonts-dejavu-core fonts-liberation

@@ -1,0 +1,64 @@
+#include "QtPluginModule.h"
+
+#include "ModelDefinition.h"
+#include "NativeWindowSize.h"
+
+#include <QApplication>
+#include <QSizePolicy>
+#include <QWidget>
+#include <QWindow>
+
+QtPluginModule& QtPluginModule::instance()
+{
+    static QtPluginModule module;
+    return module;
+}
+
+std::int32_t QtPluginModule::init()
+{
+    if (window_)
+        return 0;
+    // Another plug-in's application object still alive: Qt allows only one.
+    if (QCoreApplication::instance() && !application_)
+        return 1;
+    if (!application_)
+        application_ = std::make_unique<QApplication>(argumentCount_, nullptr);
+    window_.reset(createModelWindow());
+    if (!window_)
+        return 1;
+    window_->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
+    window_->setWindowState(Qt::WindowMaximized);
+    return 0;
+}
+
+std::intptr_t QtPluginModule::handle()
+{
+    if (!window_)
+        return -1;
+    return static_cast<std::intptr_t>(window_->winId());
+}
+
+void QtPluginModule::run(std::intptr_t parentWindow)
+{
+    if (!window_)
+        return;
+    std::unique_ptr<QWindow> parent(QWindow::fromWinId(static_cast<WId>(parentWindow)));
+    if (parent) {
+        // Reparented before it is shown: shown first, a window manager keeps it unmapped.
+        window_->winId();
+        window_->windowHandle()->setParent(parent.get());
+        hostWindow_ = std::move(parent);
+    }
+    window_->show();
+    window_->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    const QSize parentSize = nativeWindowSize(parentWindow);
+    if (parentSize.isValid())
+        window_->setGeometry(2, 2, parentSize.width() - 4, parentSize.height() - 4);
+}
+
+void QtPluginModule::done()
+{
+    window_.reset();
+    hostWindow_.reset();
+    application_.reset();
+}
