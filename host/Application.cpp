@@ -1,0 +1,53 @@
+#include "Application.h"
+
+#include "HostError.h"
+#include "HostMessages.h"
+#include "platform/MessageBox.h"
+
+#include <gdkmm/display.h>
+#include <glibmm/exceptionhandler.h>
+
+tApplication::tApplication(int& argc, char**& argv) : main_(argc, argv)
+{
+    window_ = std::make_unique<platform::ApplicationWindow>(Gdk::Display::get_default()->gobj());
+    window_->SetRestoreHandler([this] {
+        if (mainForm_)
+            mainForm_->Restore();
+    });
+}
+
+tApplication::~tApplication()
+{
+    mainForm_.reset();
+    window_.reset();
+}
+
+void tApplication::Initialize()
+{
+    Glib::add_exception_handler(&tApplication::ShowHandlerError);
+}
+
+void tApplication::CreateMainForm()
+{
+    mainForm_ = std::make_unique<TfmModeling>(window_->Handle());
+    mainForm_->SetClosedHandler([] { Gtk::Main::quit(); });
+}
+
+void tApplication::Run()
+{
+    mainForm_->show();
+    Gtk::Main::run();
+}
+
+void tApplication::ShowHandlerError()
+{
+    std::string text;
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        text = error.what();
+    } catch (const Glib::Exception& error) {
+        text = error.what();
+    }
+    platform::ShowErrorBox(nullptr, LoadMessage(msg::ErrorTitle), text);
+}

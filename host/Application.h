@@ -1,0 +1,33 @@
+#pragma once
+// The application object: GTK, the application window and the main form,
+// which it destroys last, after the main routine has returned.
+
+#include "TfmModeling.h"
+#include "platform/ApplicationWindow.h"
+
+#include <gtkmm/main.h>
+
+#include <memory>
+
+class tApplication {
+public:
+    tApplication(int& argc, char**& argv);
+    // Destroys the main form (releasing the plug-ins), then the application window.
+    ~tApplication();
+    tApplication(const tApplication&) = delete;
+    tApplication& operator=(const tApplication&) = delete;
+
+    platform::ApplicationWindow& Window() { return *window_; }
+    // Exceptions escaping event handlers are shown in a box; the loop goes on.
+    void Initialize();
+    void CreateMainForm();
+    // Runs the message loop until the main form is closed.
+    void Run();
+
+private:
+    static void ShowHandlerError();
+
+    Gtk::Main main_;
+    std::unique_ptr<platform::ApplicationWindow> window_;
+    std::unique_ptr<TfmModeling> mainForm_;
+};

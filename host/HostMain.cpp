@@ -1,0 +1,107 @@
+#include "HostMain.h"
+
+#include "Application.h"
+#include "HostError.h"
+#include "HostMessages.h"
+#include "LogFile.h"
+#include "ProductName.h"
+#include "platform/CommandLine.h"
+#include "platform/InstanceLock.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+#include "platform/TopLevelWindows.h"
+
+#include <gdk/gdkx.h>
+
+#include <memory>
+
+namespace {
+
+const char kInstanceLockName[] = "{5B0E41C2-6D7A-4F19-9E83-2C1A7F60D4B8}";
+const char kForeignErrorText[] = "Non-VCL Exception";
+
+class HostLogScope {
+public:
+    HostLogScope(platform::InstanceLock& lock) : lock_(lock) {}
+    // The log is deleted, then the lock released.
+    ~HostLogScope()
+    {
+        SetHostLog(nullptr);
+        log_.reset();
+        lock_.Release();
+    }
+    void Open(const std::string& fileName)
+    {
+        log_ = std::make_unique<tLogFile>(fileName);
+        SetHostLog(log_.get());
+    }
+
+private:
+    platform::InstanceLock& lock_;
+    std::unique_ptr<tLogFile> log_;
+};
+
+void RunProgram(tApplication& application, platform::InstanceLock& lock)
+{
+    HostLogScope log(lock);
+    log.Open(platform::ChangeFileExt(platform::ProgramFilePath(), ".log"));
+    try {
+        WriteHostLog(LoadMessage(msg::ProgramStart));
+        application.Initialize();
+        application.CreateMainForm();
+        application.Run();
+        WriteHostLog(LoadMessage(msg::ProgramStop) + "\r\n");
+    } catch (const ESilentAbort& abort) {
+        throw ESilentAbort(abort.what());
+    } catch (const EHostError& error) {
+        WriteHostLog(std::string(error.what()) + "\r\n");
+        throw EHostError(error.what());
+    }
+}
+
+void ActivateRunningInstance(platform::ApplicationWindow& own, const std::string& ownClassName)
+{
+    GdkDisplay* display = gdk_display_get_default();
+    for (const unsigned long window : platform::TopLevelWindowsTopFirst(display)) {
+        if (window == own.Handle() || platform::HasOwner(display, window))
+            continue;
+        std::string className;
+        std::string errorText;
+        const auto read = platform::ReadWindowClassName(display, window, className, errorText);
+        if (read == platform::ClassNameRead::WindowGone)
+            continue;
+        if (read == platform::ClassNameRead::Failed)
+            throw EHostError(SystemErrorMessage(LoadMessage(msg::CannotGetWindowClass), errorText));
+        if (className != ownClassName || platform::ReadWindowCaption(display, window) != kProductName)
+            continue;
+        platform::ApplicationWindow::RequestRestore(display, window);
+        return;
+    }
+}
+
+} // namespace
+
+int HostMain(tApplication& application)
+{
+    try {
+        platform::ApplicationWindow& window = application.Window();
+        std::string errorText;
+        if (!window.SetCaption(kProductName, errorText))
+            throw EHostError(SystemErrorMessage(LoadMessage(msg::CannotSetCaption), errorText));
+        std::string ownClassName;
+        if (!window.ReadClassName(ownClassName, errorText))
+            throw EHostError(SystemErrorMessage(LoadMessage(msg::CannotGetWindowClass), errorText));
+
+        platform::InstanceLock lock(kInstanceLockName, LoadMessage(msg::CannotCreateMutex));
+        if (platform::FindCmdLineSwitch("BATCH") || lock.TryAcquire())
+            RunProgram(application, lock);
+        else
+            ActivateRunningInstance(window, ownClassName);
+    } catch (const ESilentAbort&) {
+    } catch (const EHostError& error) {
+        platform::ShowErrorBox(nullptr, LoadMessage(msg::ErrorTitle), error.what());
+    } catch (...) {
+        platform::ShowErrorBox(nullptr, LoadMessage(msg::ErrorTitle), kForeignErrorText);
+    }
+    return 0;
+}

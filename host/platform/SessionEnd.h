@@ -1,0 +1,25 @@
+#pragma once
+// The end of the user's session: SIGTERM asks whether the session may end
+// and then ends it.
+
+#include <functional>
+
+namespace platform {
+
+class SessionEnd {
+public:
+    // query: the session is about to end; end(true): it ends.
+    SessionEnd(std::function<void()> query, std::function<void(bool)> end);
+    ~SessionEnd();
+    SessionEnd(const SessionEnd&) = delete;
+    SessionEnd& operator=(const SessionEnd&) = delete;
+
+private:
+    static int OnTerminate(void* self);
+
+    std::function<void()> query_;
+    std::function<void(bool)> end_;
+    unsigned source_ = 0;
+};
+
+} // namespace platform
