@@ -1,0 +1,327 @@
+#include "TfmMain.h"
+
+#include "FormReferences.h"
+#include "TfmSettings.h"
+#include "ToolBarImages.h"
+#include "toolkit/Application.h"
+
+#include <algorithm>
+
+namespace nodalis {
+
+namespace {
+
+constexpr int kGridPoints = 1001;
+constexpr std::size_t kHistorySamples = 2000;
+constexpr unsigned kTimerInterval = 50;
+constexpr unsigned kProbeLineColor = 0x1E90FF;
+constexpr unsigned kCurveColor = 0x4466A3;
+constexpr Padding kChartMargins{0, 15, 1, 0};
+
+Action::Definition modeling(const char* text, const char* hint, int image, bool autoCheck) {
+    return {text, hint, "Modeling", image, autoCheck};
+}
+
+}  // namespace
+
+TfmMain::TfmMain()
+    : Form(Style::Embedded, 1072, 600),
+      acModelingStart(modeling("&Запуск", "Запустить процесс моделирования", 0, true)),
+      acModelingStop(modeling("&Стоп", "Остановить процесс моделирования", 1, false)),
+      acModelingPause(modeling("&Пауза", "Приостановить/возобновить процесс моделирования", 2, true)),
+      acModelingStepForward(modeling("Шаг &вперед", "Переместиться на шаг вперед", 3, false)),
+      acModelingStepBack(modeling("Шаг &назад", "Переместиться на шаг назад", 4, false)),
+      acExportPicture({"&Изображение", "Сохранить данные в виде графического файла", "Export", 5, false}),
+      acExportText({"&Текст", "Сохранить данные в виде текстового файла", "Export", 6, false}),
+      acModelProperties({"Свойства", "Изменить параметры модели", "Model", 7, false}) {
+    ToolBarImages::fill(ilMain);
+    client().setPadding({0, 0, 1, 1});
+    setOnClose([this] { FormClose(); });
+    tmResize = &addTimer([this] { tmResizeTimer(); }, kTimerInterval);
+    tmModeling = &addTimer([this] { tmModelingTimer(); }, kTimerInterval);
+    // The time marker's read-out binds its handler to tmUpdate.
+    tmUpdate = &addTimer([] {}, kTimerInterval);
+
+    buildToolBar();
+    Panel1 = &client().add<Panel>();
+    Panel1->setPadding({1, 1, 1, 1});
+    buildWaveChart();
+    buildProbeStrip();
+    buildOscillograms();
+    Panel1->setOnResize([this] { Panel1Resize(); });
+    Panel1->setAlign(Align::Client);
+
+    acModelingStart.setOnExecute([this] { acModelingStartExecute(); });
+    acModelingStop.setOnExecute([this] { acModelingStopExecute(); });
+    acModelingPause.setOnExecute([this] { acModelingPauseExecute(); });
+    acModelingStepForward.setOnExecute([this] { acModelingStepForwardExecute(); });
+    acModelingStepBack.setOnExecute([this] { acModelingStepBackExecute(); });
+    acModelProperties.setOnExecute([this] { acModelPropertiesExecute(); });
+
+    // Probe chains: handle -> line -> oscillogram panel -> text -> series.
+    SelectionPoint* handles[] = {selpnt0, selpnt1, selpnt2};
+    Line* lines[] = {ln0, ln1, ln2};
+    Panel* panels[] = {pnOsc0, pnOsc1, pnOsc2};
+    Text* texts[] = {txt0, txt1, txt2};
+    FastLineSeries* curves[] = {lnPos0, lnPos1, lnPos2};
+    const float heights[] = {0.85f, 0.25f, 0.15f};
+    for (int n = 0; n < 3; ++n) {
+        handles[n]->tagObject = lines[n];
+        lines[n]->tagObject = panels[n];
+        panels[n]->tagObject = texts[n];
+        texts[n]->tagObject = curves[n];
+        handles[n]->tagFloat = heights[n];
+    }
+
+    if (!fmSettings) fmSettings = &createForm<TfmSettings>();
+    WaveSeries->setActive(false);
+    AddSeries->setActive(false);
+
+    try {
+        pointHistory = std::make_unique<std::vector<std::unique_ptr<FastLineSeries>>>();
+        pointHistory->reserve(kGridPoints);
+        for (int i = 0; i < kGridPoints; ++i)
+            pointHistory->push_back(std::make_unique<FastLineSeries>(kHistorySamples));
+    } catch (...) {
+        FreeHistory();
+        throw;
+    }
+    createNativeWindow();
+    ResetModel();
+    UpdateActions();
+}
+
+TfmMain::~TfmMain() { FreeHistory(); }
+
+void TfmMain::buildToolBar() {
+    tlbMain = &client().add<Panel>();
+    tlbMain->setBackground(0xE8E8E8);
+    tlbMain->setHeight(52);
+    tlbMain->setAlign(Align::Top);
+    auto button = [this](Action& action, double x) {
+        SpeedButton& created = tlbMain->add<SpeedButton>(action, ilMain);
+        created.setBounds({x, 8, 38, 36});
+        return &created;
+    };
+    sbModelingStart = button(acModelingStart, 8);
+    sbModelingPause = button(acModelingPause, 46);
+    sbModelingStop = button(acModelingStop, 84);
+    sbModelingStepBack = button(acModelingStepBack, 130);
+    sbModelingStepForward = button(acModelingStepForward, 168);
+    sbExportPicture = button(acExportPicture, 216);
+    sbExportText = button(acExportText, 254);
+    sbModelProperties = button(acModelProperties, 302);
+    lbPos = &tlbMain->add<Label>("Положение :");
+    lbPos->setBounds({344, 16, 489, 16});
+    lbPos->setAutoSize(true);
+}
+
+void TfmMain::buildWaveChart() {
+    XYChart = &Panel1->add<LineChart>();
+    XYChart->setMargins(kChartMargins);
+    XYChart->leftAxis().setLabelPattern("#,##0.####");
+    XYChart->setWidth(433);
+    XYChart->setAlign(Align::Left);
+    XYChart->setOnResize([this] { XYChartResize(); });
+    WaveSeries = &XYChart->addSeries();
+    WaveSeries->setColor(0x14F13A);
+    AddSeries = &XYChart->addSeries();
+    AddSeries->setColor(0xF39C35);
+    ResultSeries = &XYChart->addSeries();
+    ResultSeries->setColor(kCurveColor);
+    ResultSeries->setPenWidth(3);
+}
+
+void TfmMain::buildProbeStrip() {
+    pnConnection = &Panel1->add<Panel>();
+    pnConnection->setBounds({434, 1, 50, 540});
+    auto line = [this] {
+        Line& created = pnConnection->addShape<Line>();
+        created.setColor(kProbeLineColor);
+        created.setThickness(3);
+        return &created;
+    };
+    auto handle = [this] {
+        SelectionPoint& created = pnConnection->addShape<SelectionPoint>();
+        created.setGripSize(3);
+        created.setScale(2);
+        created.setBounds({0, 0, 6, 6});
+        return &created;
+    };
+    ln0 = line();
+    ln1 = line();
+    ln2 = line();
+    txt0 = &pnConnection->addShape<Text>();
+    txt1 = &pnConnection->addShape<Text>();
+    txt2 = &pnConnection->addShape<Text>();
+    selpnt0 = handle();
+    selpnt1 = handle();
+    selpnt2 = handle();
+}
+
+LineChart& TfmMain::oscillogram(Panel& panel, FastLineSeries*& series) {
+    LineChart& chart = panel.add<LineChart>();
+    chart.setMargins(kChartMargins);
+    chart.bottomAxis().setPositionPercent(50);
+    chart.setOnResize([this] { XYChartResize(); });
+    chart.setAlign(Align::Client);
+    series = &chart.addSeries();
+    series->setColor(kCurveColor);
+    series->setPenWidth(3);
+    return chart;
+}
+
+void TfmMain::buildOscillograms() {
+    pnOsc = &Panel1->add<Panel>();
+    pnOsc0 = &pnOsc->add<Panel>();
+    pnOsc0->setHeight(120);
+    pnOsc0->setAlign(Align::MostTop);
+    pnOsc2 = &pnOsc->add<Panel>();
+    pnOsc2->setHeight(120);
+    pnOsc2->setAlign(Align::MostBottom);
+    pnOsc1 = &pnOsc->add<Panel>();
+    pnOsc1->setAlign(Align::Client);
+    chPos0 = &oscillogram(*pnOsc0, lnPos0);
+    chPos1 = &oscillogram(*pnOsc1, lnPos1);
+    chPos2 = &oscillogram(*pnOsc2, lnPos2);
+    pnOsc->setOnResize([this] { pnOscResize(); });
+}
+
+void TfmMain::FreeHistory() { pointHistory.reset(); }
+
+void TfmMain::UpdateActions() {
+    const bool running = tmModeling->enabled();
+    const bool paused = !running && acModelingPause.checked();
+    acModelingStart.setEnabled(!running && !paused);
+    acModelingStop.setEnabled(running || paused);
+    acModelingPause.setEnabled(running || paused);
+    acModelingStepBack.setEnabled(paused);
+    acModelingStepForward.setEnabled(paused);
+    sbModelingPause->setStaysPressed(acModelingPause.checked());
+    sbModelingPause->setPressed(acModelingPause.checked());
+}
+
+void TfmMain::ResetModel() {
+    frontDistance = 0;
+    cellsAdvanced = 0;
+    markerTime = -1;
+    lbPos->setVisible(false);
+    WaveSeries->clear();
+    AddSeries->clear();
+    ResultSeries->clear();
+    if (fmSettings) {
+        const double length = fmSettings->sbxLen.value();
+        XYChart->leftAxis().setMinMax(0, length);
+        XYChart->leftAxis().setIncrement(length / 10);
+        XYChart->bottomAxis().setMinMax(-200.1, 200.1);
+        XYChart->bottomAxis().setIncrement(50);
+        const double period = 2 * XYChart->leftAxis().maximum() / fmSettings->sbxSpeed.value();
+        for (LineChart* chart : {chPos0, chPos1, chPos2}) {
+            chart->leftAxis().setMinMax(XYChart->bottomAxis().minimum(), XYChart->bottomAxis().maximum());
+            chart->leftAxis().setIncrement(XYChart->bottomAxis().increment());
+            chart->bottomAxis().setMinMax(0, period);
+            chart->bottomAxis().setIncrement(period / 10);
+        }
+    }
+    const double span = XYChart->leftAxis().maximum() - XYChart->leftAxis().minimum();
+    for (FastLineSeries* series : {WaveSeries, AddSeries, ResultSeries}) {
+        series->beginUpdate();
+        for (int i = 0; i < kGridPoints; ++i) series->add(0, i * span / (kGridPoints - 1));
+        series->endUpdate();
+    }
+    if (pointHistory) {
+        for (auto entry = pointHistory->rbegin(); entry != pointHistory->rend(); ++entry) (*entry)->clear();
+    }
+    PlaceProbe(selpnt0);
+    PlaceProbe(selpnt1);
+    PlaceProbe(selpnt2);
+}
+
+void TfmMain::PlaceProbe(SelectionPoint* handle) {
+    if (!handle) return;
+    double x = 0;
+    double y = handle->parent().height() * (1 - handle->tagFloat);
+    handle->setPosition(x, y);
+    if (handle->onTrack()) handle->onTrack()(*handle, x, y);
+}
+
+// The wave model advances here, one tick per call; it has no state yet.
+void TfmMain::tmModelingTimer() {}
+
+void TfmMain::acModelingStartExecute() {
+    PlaceProbe(selpnt0);
+    PlaceProbe(selpnt1);
+    PlaceProbe(selpnt2);
+    ResetModel();
+    tmModeling->setEnabled(true);
+    acModelingPause.setChecked(false);
+    UpdateActions();
+    if (fmSettings) fmSettings->LockParams();
+}
+
+void TfmMain::acModelingStopExecute() {
+    tmModeling->setEnabled(false);
+    acModelingPause.setChecked(false);
+    UpdateActions();
+    if (fmSettings) fmSettings->UnlockParams();
+}
+
+void TfmMain::acModelingPauseExecute() {
+    tmModeling->setEnabled(!acModelingPause.checked());
+    UpdateActions();
+}
+
+void TfmMain::acModelingStepForwardExecute() { tmModelingTimer(); }
+
+// The model keeps no earlier states: a step back advances it like a step
+// forward.
+void TfmMain::acModelingStepBackExecute() { tmModelingTimer(); }
+
+void TfmMain::acModelPropertiesExecute() {
+    if (!fmSettings) fmSettings = &Application::instance().createForm<TfmSettings>();
+    if (!fmSettings->visible()) {
+        int x = 0;
+        int y = 0;
+        if (Panel1->screenOrigin(x, y)) {
+            int width = 0;
+            int height = 0;
+            gtk_window_get_size(fmSettings->window(), &width, &height);
+            fmSettings->moveTo(x + static_cast<int>(Panel1->width()) - width,
+                               y + static_cast<int>(Panel1->height()) - height);
+        }
+    }
+    fmSettings->show();
+}
+
+void TfmMain::FormClose() {
+    tmModeling->setEnabled(false);
+    if (fmSettings) {
+        fmSettings->close();
+        fmSettings = nullptr;
+    }
+    FreeHistory();
+}
+
+void TfmMain::Panel1Resize() {
+    XYChart->setWidth((Panel1->width() - pnConnection->width()) / 2);
+}
+
+void TfmMain::XYChartResize() { tmResize->setEnabled(true); }
+
+void TfmMain::tmResizeTimer() {
+    const Rect plot = XYChart->plotRect();
+    pnConnection->setBounds({plot.right() + 2, plot.y, pnConnection->width(), plot.height + 4});
+    pnOsc->setBounds({pnConnection->x() + pnConnection->width() - 1, pnConnection->y(),
+                      Panel1->width() - pnConnection->width() - XYChart->width(), pnConnection->height()});
+    tmResize->setEnabled(false);
+}
+
+void TfmMain::pnOscResize() {
+    const double third = pnOsc->height() / 3;
+    for (Panel* panel : {pnOsc0, pnOsc1, pnOsc2}) panel->setHeight(third);
+    PlaceProbe(selpnt0);
+    PlaceProbe(selpnt1);
+    PlaceProbe(selpnt2);
+}
+
+}  // namespace nodalis

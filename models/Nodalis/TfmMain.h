@@ -1,0 +1,109 @@
+#pragma once
+// The main form of the standing waves model: the tool bar with its actions,
+// the wave chart, the probe strip and the three oscillograms.
+
+#include "toolkit/Action.h"
+#include "toolkit/FastLineSeries.h"
+#include "toolkit/Form.h"
+#include "toolkit/ImageList.h"
+#include "toolkit/Label.h"
+#include "toolkit/Line.h"
+#include "toolkit/LineChart.h"
+#include "toolkit/SelectionPoint.h"
+#include "toolkit/SpeedButton.h"
+#include "toolkit/Text.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace nodalis {
+
+class TfmMain : public Form {
+public:
+    TfmMain();
+    ~TfmMain() override;
+
+    virtual void FreeHistory();
+    void UpdateActions();
+    void ResetModel();
+    void PlaceProbe(SelectionPoint* handle);
+    void tmModelingTimer();
+
+    void acModelingStartExecute();
+    void acModelingStopExecute();
+    void acModelingPauseExecute();
+    void acModelingStepForwardExecute();
+    void acModelingStepBackExecute();
+    void acModelPropertiesExecute();
+    void FormClose();
+    void Panel1Resize();
+    void XYChartResize();
+    void tmResizeTimer();
+    void pnOscResize();
+
+    ImageList ilMain;
+    Action acModelingStart;
+    Action acModelingStop;
+    Action acModelingPause;
+    Action acModelingStepForward;
+    Action acModelingStepBack;
+    Action acExportPicture;
+    Action acExportText;
+    Action acModelProperties;
+
+    Panel* tlbMain = nullptr;
+    SpeedButton* sbModelingStart = nullptr;
+    SpeedButton* sbModelingPause = nullptr;
+    SpeedButton* sbModelingStop = nullptr;
+    SpeedButton* sbModelingStepBack = nullptr;
+    SpeedButton* sbModelingStepForward = nullptr;
+    SpeedButton* sbExportPicture = nullptr;
+    SpeedButton* sbExportText = nullptr;
+    SpeedButton* sbModelProperties = nullptr;
+    Label* lbPos = nullptr;
+
+    Panel* Panel1 = nullptr;
+    LineChart* XYChart = nullptr;
+    FastLineSeries* WaveSeries = nullptr;
+    FastLineSeries* AddSeries = nullptr;
+    FastLineSeries* ResultSeries = nullptr;
+    Panel* pnConnection = nullptr;
+    SelectionPoint* selpnt0 = nullptr;
+    SelectionPoint* selpnt1 = nullptr;
+    SelectionPoint* selpnt2 = nullptr;
+    Line* ln0 = nullptr;
+    Line* ln1 = nullptr;
+    Line* ln2 = nullptr;
+    Text* txt0 = nullptr;
+    Text* txt1 = nullptr;
+    Text* txt2 = nullptr;
+    Panel* pnOsc = nullptr;
+    Panel* pnOsc0 = nullptr;
+    Panel* pnOsc1 = nullptr;
+    Panel* pnOsc2 = nullptr;
+    LineChart* chPos0 = nullptr;
+    LineChart* chPos1 = nullptr;
+    LineChart* chPos2 = nullptr;
+    FastLineSeries* lnPos0 = nullptr;
+    FastLineSeries* lnPos1 = nullptr;
+    FastLineSeries* lnPos2 = nullptr;
+
+    Timer* tmResize = nullptr;
+    Timer* tmModeling = nullptr;
+    Timer* tmUpdate = nullptr;
+
+    double frontDistance = 0;
+    std::int32_t cellsAdvanced = 0;
+    double markerTime = -1;
+    std::unique_ptr<std::vector<std::unique_ptr<FastLineSeries>>> pointHistory;
+
+private:
+    void buildToolBar();
+    void buildWaveChart();
+    void buildProbeStrip();
+    void buildOscillograms();
+    LineChart& oscillogram(Panel& panel, FastLineSeries*& series);
+};
+
+}  // namespace nodalis

@@ -1,0 +1,87 @@
+#include "FastLineSeries.h"
+
+#include "LineChart.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace nodalis {
+
+void FastLineSeries::setColor(unsigned rgb) {
+    color_ = rgb;
+    changed();
+}
+
+void FastLineSeries::setPenWidth(double width) {
+    penWidth_ = width;
+    changed();
+}
+
+void FastLineSeries::setActive(bool active) {
+    active_ = active;
+    changed();
+}
+
+void FastLineSeries::endUpdate() {
+    if (updateDepth_ > 0) --updateDepth_;
+    changed();
+}
+
+void FastLineSeries::setX(std::size_t index, double value) {
+    xs_[slot(index)] = value;
+    changed();
+}
+
+void FastLineSeries::setY(std::size_t index, double value) {
+    ys_[slot(index)] = value;
+    changed();
+}
+
+void FastLineSeries::add(double x, double y) {
+    if (capacity_ > 0 && xs_.size() == capacity_) {
+        xs_[head_] = x;
+        ys_[head_] = y;
+        head_ = (head_ + 1) % capacity_;
+    } else {
+        xs_.push_back(x);
+        ys_.push_back(y);
+    }
+    changed();
+}
+
+void FastLineSeries::clear() {
+    xs_.clear();
+    ys_.clear();
+    head_ = 0;
+    changed();
+}
+
+void FastLineSeries::assignValues(const FastLineSeries& other) {
+    xs_.resize(other.count());
+    ys_.resize(other.count());
+    for (std::size_t i = 0; i < other.count(); ++i) {
+        xs_[i] = other.x(i);
+        ys_[i] = other.y(i);
+    }
+    head_ = 0;
+    changed();
+}
+
+double FastLineSeries::maxX() const {
+    if (xs_.empty()) return -std::numeric_limits<double>::infinity();
+    return *std::max_element(xs_.begin(), xs_.end());
+}
+
+double FastLineSeries::calcXPos(double value) const {
+    return chart_ ? chart_->bottomAxis().pixelOf(value, chart_->plotRect()) : 0;
+}
+
+double FastLineSeries::xScreenToValue(double pixel) const {
+    return chart_ ? chart_->bottomAxis().valueAt(pixel, chart_->plotRect()) : 0;
+}
+
+void FastLineSeries::changed() {
+    if (updateDepth_ == 0 && chart_) chart_->invalidate();
+}
+
+}  // namespace nodalis

@@ -1,0 +1,70 @@
+#pragma once
+// A form: a top-level window with a root panel as its client area. An
+// embedded form has no frame and is placed into another client's window; a
+// tool window is a small framed window of its own.
+
+#include "Component.h"
+#include "FormOwner.h"
+#include "Panel.h"
+#include "Timer.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtk/gtk.h>
+
+namespace nodalis {
+
+class Form : public Component, public FormOwner {
+public:
+    enum class Style { Embedded, ToolWindow };
+
+    Form(Style style, int clientWidth, int clientHeight);
+    ~Form() override;
+
+    Panel& client() const { return *client_; }
+    GtkWindow* window() const { return GTK_WINDOW(window_); }
+    void setCaption(const std::string& caption);
+    void setStaysOnTop(bool staysOnTop);
+
+    void show();
+    void hide();
+    bool visible() const;
+    // Runs the close handler, then hides the form.
+    void close();
+    void setOnClose(std::function<void()> handler) { onClose_ = std::move(handler); }
+
+    // The form owns its timers; they start disabled.
+    Timer& addTimer(std::function<void()> onTimer, unsigned intervalMs);
+    void stopTimers();
+
+    // The X window of the form, made on demand; -1 once it is released.
+    std::intptr_t nativeWindow() const;
+    void createNativeWindow();
+    // Stops every timer and destroys the native windows of this form and
+    // of the forms it owns; the objects themselves stay.
+    void releaseNativeWindows();
+
+    // Moves the form's top left corner to the given screen position.
+    void moveTo(int x, int y);
+    // Tab moves the focus through these controls in this order.
+    void setTabOrder(std::vector<Control*> order) { tabOrder_ = std::move(order); }
+
+private:
+    static gboolean configured(GtkWidget* widget, GdkEventConfigure* event, gpointer self);
+    static gboolean deleteRequested(GtkWidget* widget, GdkEvent* event, gpointer self);
+    static gboolean keyPressed(GtkWidget* widget, GdkEventKey* event, gpointer self);
+    bool moveFocus(bool forward);
+
+    Style style_;
+    GtkWidget* window_;
+    std::unique_ptr<Panel> client_;
+    std::vector<std::unique_ptr<Timer>> timers_;
+    std::vector<Control*> tabOrder_;
+    std::function<void()> onClose_;
+};
+
+}  // namespace nodalis

@@ -1,0 +1,17 @@
+#include "FormOwner.h"
+
+#include "Form.h"
+
+namespace nodalis {
+
+FormOwner::FormOwner() = default;
+
+FormOwner::~FormOwner() {
+    while (!ownedForms_.empty()) ownedForms_.pop_back();
+}
+
+void FormOwner::releaseOwnedNativeWindows() {
+    for (auto& form : ownedForms_) form->releaseNativeWindows();
+}
+
+}  // namespace nodalis

@@ -1,0 +1,23 @@
+#pragma once
+// The font descriptions that texts and chart labels are drawn with, made on
+// first use and kept until release() (when the graphics runtime is stopped).
+
+#include <map>
+#include <string>
+
+typedef struct _PangoFontDescription PangoFontDescription;
+
+namespace nodalis {
+
+class TextResources {
+public:
+    // The generic sans-serif family at the given size in points.
+    static const PangoFontDescription* sansSerif(double points);
+    static void release();
+    static bool empty();
+
+private:
+    static std::map<std::string, PangoFontDescription*>& cache();
+};
+
+}  // namespace nodalis
