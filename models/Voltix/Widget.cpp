@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -60,6 +61,7 @@ QComboBox *newCombo(const char *name, const QStringList &items, int index)
 }
 
 constexpr int timerInterval = 20;
+constexpr int minimumComboWidth = 130;
 
 } // namespace
 
@@ -157,8 +159,13 @@ void Widget::setupControls()
                                {QStringLiteral("диапазон 100 мА"), QStringLiteral("диапазон 200 мА"),
                                 QStringLiteral("диапазон 1 А")},
                                1);
+    // One fixed width for the three, wide enough for the longest item in the
+    // font in use.
+    int comboWidth = minimumComboWidth;
     for (QComboBox *box : {timeScaleBox, voltageRangeBox, currentRangeBox})
-        box->setFixedWidth(130);
+        comboWidth = std::max(comboWidth, box->sizeHint().width());
+    for (QComboBox *box : {timeScaleBox, voltageRangeBox, currentRangeBox})
+        box->setFixedWidth(comboWidth);
 
     for (QSlider *slider : {voltageSlider, capacitanceSlider, inductanceSlider, resistanceSlider})
         connect(slider, &QSlider::valueChanged, this, &Widget::getSliders);
