@@ -1,0 +1,277 @@
+#include "AppList.h"
+#include "HostError.h"
+#include "Settings.h"
+#include "TestSupport.h"
+#include "platform/DirectorySearch.h"
+#include "platform/Paths.h"
+#include "platform/SignatureTrailer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing_support::CapturedLog;
+using testing_support::CopyFile;
+using testing_support::ReadFile;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+namespace {
+
+std::string Fixture(const std::string& name)
+{
+    return std::string(FIXTURE_DIR) + "/" + name;
+}
+
+// A working folder of its own for each test, with a Plugins/ folder in it.
+class Discovery : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char cwd[4096];
+        ASSERT_TRUE(getcwd(cwd, sizeof cwd));
+        previous_ = cwd;
+        ASSERT_EQ(chdir(work_.Path().c_str()), 0);
+        std::filesystem::create_directory(work_ / "Plugins");
+    }
+    void TearDown() override { ASSERT_EQ(chdir(previous_.c_str()), 0); }
+
+    std::string Plugins() const { return work_ / "Plugins"; }
+    std::string Plugin(const std::string& name) const { return Plugins() + "/" + name; }
+
+    // Discovery with the given settings lines; returns the titles of the records.
+    std::vector<std::string> Discover(const std::vector<std::string>& settingsLines)
+    {
+        tSettings settings(false);
+        for (const std::string& line : settingsLines) {
+            const std::size_t equals = line.find('=');
+            settings.AddName(line.substr(0, equals), line.substr(equals + 1));
+        }
+        tAppList list(settings);
+        std::vector<std::string> titles;
+        for (int i = 0; i < list.GetCount(); ++i)
+            titles.push_back(list.GetApp(i)->GetLibraryName(false));
+        EXPECT_EQ(list.GetApp(-1), nullptr);
+        EXPECT_EQ(list.GetApp(list.GetCount()), nullptr);
+        return titles;
+    }
+
+    TempDir work_;
+    std::string previous_;
+};
+
+// The signed fixture's content with another signature area and trailer.
+std::string Resigned(const std::string& signedFile, const std::string& signature, std::uint32_t claimedSize)
+{
+    const std::string bytes = ReadFile(signedFile);
+    const std::size_t trailer = platform::kSignatureTrailerSize;
+    const std::uint32_t realSize = platform::DecodeSignatureLength(
+        reinterpret_cast<const unsigned char*>(bytes.data() + bytes.size() - trailer));
+    const std::string content = bytes.substr(0, bytes.size() - trailer - realSize);
+    unsigned char length[4];
+    platform::EncodeSignatureLength(claimedSize, length);
+    return content + signature + std::string(reinterpret_cast<char*>(length), 4) + platform::kSignatureMagic;
+}
+
+std::string SignatureOf(const std::string& signedFile)
+{
+    const std::string bytes = ReadFile(signedFile);
+    const std::size_t trailer = platform::kSignatureTrailerSize;
+    const std::uint32_t size = platform::DecodeSignatureLength(
+        reinterpret_cast<const unsigned char*>(bytes.data() + bytes.size() - trailer));
+    return bytes.substr(bytes.size() - trailer - size, size);
+}
+
+TEST_F(Discovery, MissingFolderLeavesTheListEmpty)
+{
+    CapturedLog log;
+    std::filesystem::remove(Plugins());
+    EXPECT_THAT(Discover({"PluginPath="}), IsEmpty());
+    const std::string folder = work_.Path() + "/Plugins/";
+    EXPECT_THAT(log.Lines(), ElementsAre("Trying load plugins from '" + folder + "'.",
+                                         "Plugins not found. ErrCode:2Path:" + folder + "*.mdl"));
+}
+
+TEST_F(Discovery, SignedPluginIsCheckedAndLoaded)
+{
+    CapturedLog log;
+    CopyFile(Fixture("plain.mdl"), Plugin("plain.mdl"));
+    EXPECT_THAT(Discover({}), ElementsAre("plain.mdl"));
+    EXPECT_THAT(log.Lines(), ElementsAre("Trying load plugins from '" + Plugins() + "/'.",
+                                         "Plugin found : plain.mdl",
+                                         "Verifying embedded signaturte of file plain.mdl...",
+                                         "The file 'plain.mdl' is signed and the signature was verified.",
+                                         "Loading 'plain.mdl'.", "Loaded 'plain.mdl'.",
+                                         "plain.mdl --  PX-type library.", "Plugin plain.mdl loaded correctry."));
+}
+
+TEST_F(Discovery, SettingsChooseFolderExtensionAndCheck)
+{
+    std::filesystem::create_directory(work_ / "other");
+    CopyFile(UNSIGNED_PLAIN, work_ / "other/a.plug");
+    CopyFile(Fixture("underscore.mdl"), work_ / "other/b.mdl");
+    EXPECT_THAT(Discover({"PluginPath=other", "PluginExt=.plug", "VerifySignature=0"}), ElementsAre("a.plug"));
+    // Backslashes separate folders too; an empty extension means ".mdl".
+    EXPECT_THAT(Discover({"PluginPath=.\\other", "PluginExt="}), ElementsAre("b.mdl"));
+
+    CopyFile(UNSIGNED_PLAIN, Plugin("unsigned.mdl"));
+    struct Case {
+        std::vector<std::string> settings;
+        bool checked;
+    } cases[] = {
+        {{}, true}, {{"VerifySignature="}, true}, {{"VerifySignature=abc"}, true},
+        {{"VerifySignature=1"}, true}, {{"verifysignature=0"}, false}, {{"VerifySignature=2"}, false},
+    };
+    for (const Case& c : cases) {
+        CapturedLog log;
+        EXPECT_EQ(Discover(c.settings).size(), c.checked ? 0u : 1u) << testing::PrintToString(c.settings);
+        if (c.checked) {
+            EXPECT_EQ(log.Lines().back(), "Plugin load failed: The file 'unsigned.mdl' is not signed");
+        }
+    }
+}
+
+TEST_F(Discovery, RecordsFollowTheOrderOfTheDirectorySearch)
+{
+    for (const char* name : {"plain", "underscore", "both"})
+        CopyFile(Fixture(std::string(name) + ".mdl"), Plugin(std::string(name) + ".mdl"));
+    std::vector<std::string> searchOrder;
+    platform::DirectorySearch search;
+    ASSERT_EQ(search.FindFirst(Plugins(), "*.mdl"), 0);
+    do
+        searchOrder.push_back(search.Name());
+    while (search.FindNext() == 0);
+    EXPECT_EQ(Discover({}), searchOrder);
+}
+
+struct BadFile {
+    const char* title;
+    std::string (*make)();
+    const char* message;  // %s: the file's name
+};
+
+class BadPlugin : public Discovery, public testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadPlugin, EndsInItsOwnFailureLine)
+{
+    const BadFile& bad = GetParam();
+    const std::string name = std::string(bad.title) + ".mdl";
+    WriteFile(Plugin(name), bad.make());
+    CopyFile(Fixture("plain.mdl"), Plugin("zz-good.mdl"));
+    CapturedLog log;
+    EXPECT_THAT(Discover({}), ElementsAre("zz-good.mdl"));
+
+    std::vector<std::string> lines = log.Lines();
+    auto found = std::find(lines.begin(), lines.end(), "Plugin found : " + name);
+    ASSERT_NE(found, lines.end());
+    char expected[512];
+    std::snprintf(expected, sizeof expected, bad.message, name.c_str());
+    EXPECT_EQ(found[1], "Verifying embedded signaturte of file " + name + "...");
+    EXPECT_EQ(found[2], std::string("Plugin load failed: ") + expected);
+}
+
+const char* kUnknownError = "An unknown error occurred trying to verify the signature of the '%s' file.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Host, BadPlugin,
+    testing::Values(
+        BadFile{"empty", [] { return std::string(); }, "The file '%s' is not signed"},
+        BadFile{"unsigned", [] { return ReadFile(UNSIGNED_PLAIN); }, "The file '%s' is not signed"},
+        BadFile{"lying_trailer",
+                [] { return Resigned(Fixture("plain.mdl"), SignatureOf(Fixture("plain.mdl")), 0x7FFFFFF0); },
+                kUnknownError},
+        BadFile{"truncated_signature",
+                [] {
+                    std::string half = SignatureOf(Fixture("plain.mdl"));
+                    half.resize(half.size() / 2);
+                    return Resigned(Fixture("plain.mdl"), half, std::uint32_t(half.size()));
+                },
+                kUnknownError},
+        BadFile{"garbage_signature",
+                [] { return Resigned(Fixture("plain.mdl"), std::string(300, '\x5A'), 300); }, kUnknownError},
+        BadFile{"tampered",
+                [] {
+                    std::string bytes = ReadFile(Fixture("plain.mdl"));
+                    bytes[100] ^= 0x01;
+                    return bytes;
+                },
+                "Error 0x80096010 occured during verify the signature of the '%s' file."},
+        BadFile{"untrusted", [] { return ReadFile(Fixture("marker-stranger.mdl")); },
+                "The signature of file '%s'is present, but not trusted."},
+        BadFile{"not_for_code", [] { return ReadFile(Fixture("marker-mail.mdl")); },
+                "Error 0x800B0110 occured during verify the signature of the '%s' file."}),
+    [](const testing::TestParamInfo<BadFile>& info) { return info.param.title; });
+
+TEST_F(Discovery, MissingExportIsLoggedAfterTheCheckAndLoadLines)
+{
+    CopyFile(Fixture("partial.mdl"), Plugin("partial.mdl"));
+    CapturedLog log;
+    EXPECT_THAT(Discover({}), IsEmpty());
+    const std::vector<std::string> lines = log.Lines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_THAT(std::vector<std::string>(lines.end() - 4, lines.end()),
+                ElementsAre("Loading 'partial.mdl'.", "Loaded 'partial.mdl'.", "partial.mdl --  BC-type library.",
+                            "Plugin load failed: Cannot load func_pmRun"));
+}
+
+TEST_F(Discovery, FolderAndNonLibraryMatchingThePatternAreSkipped)
+{
+    std::filesystem::create_directory(Plugin("folder.mdl"));
+    WriteFile(Plugin("text.mdl"), "just text");
+    CopyFile(Fixture("plain.mdl"), Plugin("plain.mdl"));
+    CapturedLog log;
+    EXPECT_THAT(Discover({"VerifySignature=0"}), ElementsAre("plain.mdl"));
+    const std::vector<std::string> lines = log.Lines();
+    for (const char* name : {"folder.mdl", "text.mdl"}) {
+        auto found = std::find(lines.begin(), lines.end(), std::string("Plugin found : ") + name);
+        ASSERT_NE(found, lines.end());
+        EXPECT_EQ(found[1], std::string("Loading '") + name + "'.");
+        // The message holds a line end: the system's text follows on the next line.
+        EXPECT_EQ(found[2], "Plugin load failed: Системная ошибка: Невозможно загрузить бибилиотеку: " +
+                                Plugin(name) + ".");
+        EXPECT_THAT(log.Raw(), testing::HasSubstr(Plugin(name) + ".\r\nСистема сообщает: " + Plugin(name) + ": "));
+    }
+    // With the check on, the folder fails the check instead.
+    CapturedLog checked;
+    EXPECT_THAT(Discover({}), ElementsAre("plain.mdl"));
+}
+
+TEST_F(Discovery, RejectedFilesRunNoCode)
+{
+    const std::string marker = work_ / "marker";
+    setenv("FIXTURE_MARKER", marker.c_str(), 1);
+    std::string tampered = ReadFile(Fixture("marker.mdl"));
+    tampered[200] ^= 0x40;
+    WriteFile(Plugin("tampered.mdl"), tampered);
+    CopyFile(UNSIGNED_MARKER, Plugin("unsigned.mdl"));
+    CopyFile(Fixture("marker-stranger.mdl"), Plugin("untrusted.mdl"));
+    EXPECT_THAT(Discover({}), IsEmpty());
+    EXPECT_FALSE(platform::FileExists(marker));
+
+    // The same code signed by the trusted CA runs.
+    CopyFile(Fixture("marker.mdl"), Plugin("signed.mdl"));
+    EXPECT_THAT(Discover({}), ElementsAre("signed.mdl"));
+    EXPECT_TRUE(platform::FileExists(marker));
+    unsetenv("FIXTURE_MARKER");
+}
+
+TEST_F(Discovery, RemoveReleasesTheRecord)
+{
+    CopyFile(Fixture("plain.mdl"), Plugin("plain.mdl"));
+    CopyFile(Fixture("underscore.mdl"), Plugin("underscore.mdl"));
+    tSettings settings(false);
+    tAppList list(settings);
+    ASSERT_EQ(list.GetCount(), 2);
+    tModelingApp* second = list.GetApp(1);
+    EXPECT_EQ(list.Remove(second), 1);
+    EXPECT_EQ(list.GetCount(), 1);
+    EXPECT_EQ(list.Remove(second), -1);
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+// Discovery, signature check and binding of ten signed 2 MB plug-ins.
+// Run with the development CA trusted:
+//   SSL_CERT_DIR=build/signing/trust build/host/tests/host-loading-benchmark
+
+#include "AppList.h"
+#include "Settings.h"
+#include "TestSupport.h"
+#include "platform/TrustVerifier.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+using testing_support::CopyFile;
+using testing_support::TempDir;
+
+namespace {
+
+constexpr int kPlugins = 10;
+
+// Ten copies of the 2 MB fixture in <dir>/Plugins.
+class PluginFolder {
+public:
+    PluginFolder()
+    {
+        std::filesystem::create_directory(dir_ / "Plugins");
+        for (int i = 0; i < kPlugins; ++i)
+            CopyFile(std::string(FIXTURE_DIR) + "/payload.mdl", dir_ / ("Plugins/model" + std::to_string(i) + ".mdl"));
+    }
+    const TempDir& Dir() const { return dir_; }
+
+private:
+    TempDir dir_;
+};
+
+void VerifyOnePlugin(benchmark::State& state)
+{
+    PluginFolder folder;
+    const std::string path = folder.Dir() / "Plugins/model0.mdl";
+    struct stat info;
+    stat(path.c_str(), &info);
+    for (auto _ : state) {
+        platform::FileHandle file = platform::FileHandle::OpenForReading(path);
+        platform::TrustVerification verification;
+        if (verification.Verify(file) != platform::trust::kSuccess)
+            state.SkipWithError("the plug-in did not verify; is the development CA trusted?");
+        verification.Close();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * info.st_size);
+}
+BENCHMARK(VerifyOnePlugin)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void DiscoverTenPlugins(benchmark::State& state)
+{
+    PluginFolder folder;
+    char previous[4096];
+    if (!getcwd(previous, sizeof previous) || chdir(folder.Dir().Path().c_str()) != 0) {
+        state.SkipWithError("cannot enter the plug-in folder");
+        return;
+    }
+    tSettings settings(false);
+    for (auto _ : state) {
+        tAppList list(settings);
+        if (list.GetCount() != kPlugins)
+            state.SkipWithError("not every plug-in was loaded; is the development CA trusted?");
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * kPlugins);
+    if (chdir(previous) != 0)
+        state.SkipWithError("cannot leave the plug-in folder");
+}
+BENCHMARK(DiscoverTenPlugins)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+} // namespace
+
+BENCHMARK_MAIN();
