@@ -106,7 +106,9 @@ class Program:
             self.add_plugin(plugin, "%02d-%s" % (index, plugin))
         self.log_path = os.path.join(self.folder, "Modeling.log")
         self.events_path = os.path.join(self.folder, "fixture-events.txt")
-        self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime, MODELING_FIXTURE_LOG=self.events_path)
+        # English button labels in the boxes, whatever the locale.
+        self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime, MODELING_FIXTURE_LOG=self.events_path,
+                        LANGUAGE="en")
         self.processes = []
 
     def add_plugin(self, fixture, file_name):
@@ -130,7 +132,7 @@ class Program:
 
     def box(self, title, process, timeout=TIMEOUT):
         def probe():
-            for window in visible_windows("--pid", process.pid, "--name", "^%s$" % title):
+            for window in visible_windows("--all", "--pid", process.pid, "--name", "^%s$" % title):
                 return window
             check(process.poll() is None, "Modeling ended early with %s" % process.returncode)
             return None
@@ -156,7 +158,16 @@ class Program:
             return f.read().splitlines()
 
     def wait_event(self, line, after=0, timeout=TIMEOUT):
-        return wait_for("fixture event '%s'" % line, lambda: line in self.events()[after:], timeout)
+        """Waits for the line among the events after the first `after`; returns its position."""
+        def probe():
+            events = self.events()
+            return events.index(line, after) + 1 if line in events[after:] else 0
+        return wait_for("fixture event '%s'" % line, probe, timeout) - 1
+
+    def fixture_window(self):
+        windows = [line.split()[2] for line in self.events() if line.split()[1:2] == ["window"]]
+        check(windows, "the fixture made no window")
+        return int(windows[-1])
 
     def wait_log(self, text, timeout=TIMEOUT):
         return wait_for("log line '%s'" % text, lambda: text in self.log_lines(), timeout)
