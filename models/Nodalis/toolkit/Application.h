@@ -1,13 +1,13 @@
 #pragma once
-// The toolkit's application object: owns every form and has a hidden window
-// of its own. It lives as long as the process and never runs a loop: GTK
-// and its main loop belong to the host.
+// The toolkit's application object: owns every form and has a hidden native
+// window of its own. It lives as long as the process and never runs a loop:
+// GTK and its main loop belong to the host.
 
 #include "FormOwner.h"
+#include "HiddenWindow.h"
 
 #include <cstdint>
-
-#include <gtk/gtk.h>
+#include <memory>
 
 namespace nodalis {
 
@@ -17,15 +17,16 @@ public:
 
     // Makes the hidden window when it has none.
     void initialize();
-    std::intptr_t nativeWindow() const;
+    // The hidden window, or -1.
+    std::intptr_t nativeWindow() const { return window_ ? window_->id() : -1; }
     // Stops the timers and destroys the native windows of every owned form
     // and the hidden window; the objects stay owned here.
     void releaseNativeWindows();
 
 private:
-    Application();
+    Application() = default;
 
-    GtkWidget* window_;
+    std::unique_ptr<HiddenWindow> window_;
 };
 
 }  // namespace nodalis

@@ -1,5 +1,7 @@
 #include "GroupBox.h"
 
+#include "TextResources.h"
+
 namespace nodalis {
 
 namespace {
@@ -11,6 +13,9 @@ GtkWidget* framedOverlay(const std::string& caption, GtkWidget* layout) {
     GtkWidget* frame = gtk_frame_new(caption.c_str());
     gtk_container_add(GTK_CONTAINER(overlay), frame);
     gtk_overlay_add_overlay(GTK_OVERLAY(overlay), layout);
+    PangoAttrList* attributes = TextResources::controlText();
+    gtk_label_set_attributes(GTK_LABEL(gtk_frame_get_label_widget(GTK_FRAME(frame))), attributes);
+    pango_attr_list_unref(attributes);
     gtk_widget_show(frame);
     return overlay;
 }

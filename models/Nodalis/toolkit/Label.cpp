@@ -1,5 +1,7 @@
 #include "Label.h"
 
+#include "TextResources.h"
+
 namespace nodalis {
 
 Label::Label(Panel* parent, const std::string& text, TextAlign align)
@@ -8,6 +10,9 @@ Label::Label(Panel* parent, const std::string& text, TextAlign align)
     gtk_label_set_xalign(GTK_LABEL(label_), xalign);
     gtk_label_set_yalign(GTK_LABEL(label_), 0.5f);
     gtk_label_set_ellipsize(GTK_LABEL(label_), PANGO_ELLIPSIZE_END);
+    PangoAttrList* attributes = TextResources::controlText();
+    gtk_label_set_attributes(GTK_LABEL(label_), attributes);
+    pango_attr_list_unref(attributes);
     gtk_event_box_set_visible_window(GTK_EVENT_BOX(widget()), FALSE);
     gtk_container_add(GTK_CONTAINER(widget()), label_);
     gtk_widget_show(label_);

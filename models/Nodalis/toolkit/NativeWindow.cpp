@@ -55,15 +55,4 @@ void NativeWindow::focus(std::intptr_t window) {
     untrapErrors();
 }
 
-void NativeWindow::declareUnmappedClient(std::intptr_t window) {
-    Display* display = xDisplay();
-    const Atom info = XInternAtom(display, "_XEMBED_INFO", False);
-    const long versionAndFlags[2] = {0, 0};
-    trapErrors();
-    XChangeProperty(display, static_cast<Window>(window), info, info, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(versionAndFlags), 2);
-    XSync(display, False);
-    untrapErrors();
-}
-
 }  // namespace nodalis

@@ -17,9 +17,6 @@ public:
     static bool moveResize(std::intptr_t window, int x, int y, int width, int height);
     static bool size(std::intptr_t window, int& width, int& height);
     static void focus(std::intptr_t window);
-    // Marks the window as an embedded client that wants to stay unmapped,
-    // so that an embedding socket never maps or adopts it for showing.
-    static void declareUnmappedClient(std::intptr_t window);
 };
 
 }  // namespace nodalis

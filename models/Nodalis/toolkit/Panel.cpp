@@ -97,6 +97,7 @@ gboolean Panel::drawShapes(GtkWidget*, cairo_t* cr, gpointer self) {
     guarded("panel paint", [&] {
         for (const auto& shape : static_cast<Panel*>(self)->shapes_) {
             cairo_save(cr);
+            cairo_new_path(cr);
             shape->draw(cr);
             cairo_restore(cr);
         }

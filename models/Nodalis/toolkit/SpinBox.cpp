@@ -2,6 +2,7 @@
 
 #include "FailureReport.h"
 #include "NumberFormat.h"
+#include "TextResources.h"
 
 namespace nodalis {
 
@@ -31,6 +32,9 @@ SpinBox::SpinBox(Panel* parent, const Settings& settings)
     gtk_spin_button_set_numeric(spin(), FALSE);
     gtk_entry_set_width_chars(GTK_ENTRY(spin()), 1);
     makeCompact(widget());
+    PangoAttrList* attributes = TextResources::controlText();
+    gtk_entry_set_attributes(GTK_ENTRY(spin()), attributes);
+    pango_attr_list_unref(attributes);
     g_signal_connect(spin(), "output", G_CALLBACK(&SpinBox::output), this);
     g_signal_connect(spin(), "input", G_CALLBACK(&SpinBox::input), this);
     g_signal_connect(spin(), "button-press-event", G_CALLBACK(&SpinBox::pressed), this);

@@ -15,10 +15,17 @@ const PangoFontDescription* TextResources::sansSerif(double points) {
     auto found = fonts.find(key);
     if (found != fonts.end()) return found->second;
     PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, "Sans");
+    // Metrics close to the ones the forms were laid out for, where installed.
+    pango_font_description_set_family(font, "Liberation Sans,Arimo,DejaVu Sans,Sans");
     pango_font_description_set_size(font, static_cast<gint>(points * PANGO_SCALE));
     fonts.emplace(key, font);
     return font;
+}
+
+PangoAttrList* TextResources::controlText() {
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_font_desc_new(sansSerif(9)));
+    return attributes;
 }
 
 void TextResources::release() {

@@ -6,6 +6,7 @@
 #include <string>
 
 typedef struct _PangoFontDescription PangoFontDescription;
+typedef struct _PangoAttrList PangoAttrList;
 
 namespace nodalis {
 
@@ -13,6 +14,9 @@ class TextResources {
 public:
     // The generic sans-serif family at the given size in points.
     static const PangoFontDescription* sansSerif(double points);
+    // Text attributes that set the sans-serif family at the controls' size;
+    // the caller owns them.
+    static PangoAttrList* controlText();
     static void release();
     static bool empty();
 

@@ -1,0 +1,199 @@
+// The main form and the parameter window in a host panel, driven with real
+// clicks: the enable rules of the tool bar, the lock of the parameters, the
+// opening of the parameter window and a fresh form after every start.
+
+#include "PluginProcess.h"
+
+#include <gtest/gtest.h>
+
+namespace nodalis::test {
+namespace {
+
+struct ToolBarState {
+    bool start, pause, stop, stepBack, stepForward;
+    bool operator==(const ToolBarState& other) const {
+        return start == other.start && pause == other.pause && stop == other.stop &&
+               stepBack == other.stepBack && stepForward == other.stepForward;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const ToolBarState& s) {
+    return out << "start " << s.start << " pause " << s.pause << " stop " << s.stop << " back " << s.stepBack
+               << " forward " << s.stepForward;
+}
+
+bool sensitive(const Control& control) { return gtk_widget_is_sensitive(control.widget()); }
+
+bool shown(const Form* form) { return gtk_widget_get_visible(GTK_WIDGET(form->window())); }
+
+double spinValue(const SpinBox& box) { return gtk_spin_button_get_value(GTK_SPIN_BUTTON(box.widget())); }
+
+class FormTest : public testing::Test {
+protected:
+    void SetUp() override { start(); }
+    void TearDown() override { plugin.done(); }
+
+    void start() {
+        ASSERT_EQ(plugin.init(0), 0);
+        ASSERT_EQ(plugin.run(panel.window()), 0);
+        form = plugin.mainForm();
+        ASSERT_TRUE(pumpUntil([&] { return form->client().width() == 1016 && gtk_widget_get_mapped(form->XYChart->widget()); }));
+        pump(150);
+    }
+
+    // A click in the middle of a tool bar button, as the user does it.
+    void press(const SpeedButton* button) {
+        click(plugin.getHandle(), static_cast<int>(button->x() + button->width() / 2),
+              static_cast<int>(button->y() + button->height() / 2));
+        pump(60);
+    }
+
+    ToolBarState toolBar() const {
+        return {sensitive(*form->sbModelingStart), sensitive(*form->sbModelingPause), sensitive(*form->sbModelingStop),
+                sensitive(*form->sbModelingStepBack), sensitive(*form->sbModelingStepForward)};
+    }
+
+    bool pauseLooksPressed() const {
+        return gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(form->sbModelingPause->widget()));
+    }
+
+    // Whether the fields that define the string and the source take input.
+    std::vector<bool> lockableFields() const {
+        TfmSettings* s = plugin.settings();
+        return {sensitive(s->sbxFreq), sensitive(s->sbxSpeed), sensitive(s->sbxAmp), sensitive(s->sbxLen),
+                sensitive(s->sbxCoeffRefUp), sensitive(s->sbxCoeffRefDown), sensitive(s->sbxCoeffAtt)};
+    }
+
+    HostPanel panel{1020, 680};
+    LoadedPlugin plugin{pluginPath()};
+    TfmMain* form = nullptr;
+};
+
+TEST_F(FormTest, ToolBarFollowsStartPauseAndStop) {
+    const ToolBarState stopped{true, false, false, false, false};
+    const ToolBarState running{false, true, true, false, false};
+    const ToolBarState paused{false, true, true, true, true};
+    TfmSettings* settings = plugin.settings();
+    ASSERT_NE(settings, nullptr);
+    const std::vector<bool> open(7, true);
+    const std::vector<bool> locked(7, false);
+
+    EXPECT_EQ(toolBar(), stopped);
+    EXPECT_EQ(lockableFields(), open);
+
+    press(form->sbModelingStart);
+    EXPECT_EQ(toolBar(), running);
+    EXPECT_TRUE(form->tmModeling->enabled());
+    EXPECT_EQ(lockableFields(), locked);
+    EXPECT_TRUE(sensitive(settings->sbxTimeDivisor));
+    EXPECT_TRUE(sensitive(settings->sbxTimeStep));
+    screenshot("running");
+
+    press(form->sbModelingPause);
+    EXPECT_EQ(toolBar(), paused);
+    EXPECT_FALSE(form->tmModeling->enabled());
+    EXPECT_TRUE(pauseLooksPressed());
+    EXPECT_EQ(lockableFields(), locked);
+
+    press(form->sbModelingStepForward);
+    press(form->sbModelingStepBack);
+    EXPECT_EQ(toolBar(), paused);
+
+    press(form->sbModelingPause);
+    EXPECT_EQ(toolBar(), running);
+    EXPECT_FALSE(pauseLooksPressed());
+    EXPECT_TRUE(form->tmModeling->enabled());
+
+    press(form->sbModelingPause);
+    press(form->sbModelingStop);
+    EXPECT_EQ(toolBar(), stopped);
+    EXPECT_FALSE(pauseLooksPressed());
+    EXPECT_FALSE(form->acModelingPause.checked());
+    EXPECT_EQ(lockableFields(), open);
+
+    press(form->sbModelingStop);  // disabled: nothing happens
+    EXPECT_EQ(toolBar(), stopped);
+}
+
+TEST_F(FormTest, PropertiesShowTheParameterWindowAtTheModelAreasLowerRightCorner) {
+    TfmSettings* settings = plugin.settings();
+    EXPECT_FALSE(shown(settings));
+    press(form->sbModelProperties);
+    ASSERT_TRUE(pumpUntil([&] { return gtk_widget_get_mapped(GTK_WIDGET(settings->window())); }));
+    pump(150);
+    EXPECT_STREQ(gtk_window_get_title(settings->window()), "Настройки");
+    EXPECT_TRUE(gtk_window_get_type_hint(settings->window()) == GDK_WINDOW_TYPE_HINT_UTILITY);
+    const WindowState shown = windowState(xidOf(GTK_WIDGET(settings->window())));
+    EXPECT_EQ(shown.width, 537);
+    EXPECT_EQ(shown.height, 162);
+    // Panel1 lies below the tool bar in the form at (2, 2) of the panel at (0, 0).
+    const int right = 2 + static_cast<int>(form->Panel1->x() + form->Panel1->width());
+    const int bottom = 2 + static_cast<int>(form->Panel1->y() + form->Panel1->height());
+    int x = 0;
+    int y = 0;
+    gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(settings->window())), &x, &y);
+    EXPECT_EQ(x, right - 537);
+    EXPECT_EQ(y, bottom - 162);
+    screenshot("properties");
+
+    // Shown again where it is while it is visible.
+    gtk_window_move(settings->window(), 30, 40);
+    pump(100);
+    press(form->sbModelProperties);
+    gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(settings->window())), &x, &y);
+    EXPECT_EQ(x, 30);
+    EXPECT_EQ(y, 40);
+}
+
+TEST_F(FormTest, EachStartShowsAFreshFormWithTheStartValues) {
+    TfmSettings* settings = plugin.settings();
+    gtk_spin_button_set_value(GTK_SPIN_BUTTON(settings->sbxFreq.widget()), 42);
+    gtk_spin_button_set_value(GTK_SPIN_BUTTON(settings->sbxLen.widget()), 1.5);
+    press(form->sbModelProperties);
+    press(form->sbModelingStart);
+    TfmMain* first = form;
+    plugin.done();
+    pump(100);
+    // The closed form is stopped and out of the panel, its window hidden.
+    EXPECT_FALSE(first->tmModeling->enabled());
+    EXPECT_FALSE(gtk_widget_get_realized(GTK_WIDGET(first->window())));
+    EXPECT_FALSE(shown(settings));
+    EXPECT_EQ(plugin.settings(), nullptr);
+    EXPECT_TRUE(childrenOf(panel.window()).empty());
+
+    start();
+    EXPECT_NE(form, first);
+    TfmSettings* fresh = plugin.settings();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, settings);
+    struct Expected {
+        const SpinBox& box;
+        double value;
+    };
+    for (const Expected& e : {Expected{fresh->sbxFreq, 1}, Expected{fresh->sbxSpeed, 5}, Expected{fresh->sbxAmp, 100},
+                              Expected{fresh->sbxLen, 2}, Expected{fresh->sbxTimeStep, 0.1},
+                              Expected{fresh->sbxTimeDivisor, 1}, Expected{fresh->sbxCoeffRefUp, -100},
+                              Expected{fresh->sbxCoeffRefDown, 100}, Expected{fresh->sbxCoeffAtt, 0}})
+        EXPECT_DOUBLE_EQ(spinValue(e.box), e.value);
+    EXPECT_EQ(toolBar(), (ToolBarState{true, false, false, false, false}));
+    EXPECT_FALSE(shown(fresh));
+}
+
+TEST_F(FormTest, TwentyStartsLeaveNoWindowBehind) {
+    plugin.done();
+    pump(100);
+    const int before = windowCount();
+    for (int i = 0; i < 20; ++i) {
+        start();
+        press(form->sbModelingStart);
+        press(form->sbModelProperties);
+        plugin.done();
+        pump(30);
+    }
+    pump(100);
+    EXPECT_EQ(windowCount(), before);
+    start();
+}
+
+}  // namespace
+}  // namespace nodalis::test
