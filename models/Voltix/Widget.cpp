@@ -2,6 +2,7 @@
 
 #include "ModelWindowEvents.h"
 #include "PluginPicture.h"
+#include "RecordGraph.h"
 #include "TimeScale.h"
 #include "plotWidget.h"
 
@@ -94,9 +95,9 @@ Widget::Widget(QWidget *parent)
 void Widget::setupPlots()
 {
     plot = named(new plotWidget, "plot");
-    plot->addGraph(plot->xAxis, plot->yAxis);
-    plot->addGraph(plot->xAxis, plot->yAxis2);
-    plot->addGraph(plot->xAxis, plot->yAxis);
+    new RecordGraph(plot->xAxis, plot->yAxis);
+    new RecordGraph(plot->xAxis, plot->yAxis2);
+    new RecordGraph(plot->xAxis, plot->yAxis);
     plot->yAxis2->setVisible(true);
 
     const struct
@@ -112,7 +113,6 @@ void Widget::setupPlots()
         QCPGraph *graph = plot->graph(i);
         graph->setPen(QPen(looks[i].colour, 2, Qt::SolidLine));
         graph->setName(looks[i].name);
-        graph->setAdaptiveSampling(true);
     }
     plot->legend->setVisible(true);
 
