@@ -12,7 +12,7 @@ build_packages=(
 )
 test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils xclip imagemagick openbox locales python3
+  xvfb xauth xdotool x11-utils xclip imagemagick openbox locales python3 libxtst-dev
 )
 
 wanted=("${build_packages[@]}")
