@@ -289,3 +289,18 @@ Cairo::RefPtr<Cairo::ImageSurface> DrawMakerLogo()
     cr->fill();
     return picture;
 }
+
+Cairo::RefPtr<Cairo::ImageSurface> DrawProgramIcon()
+{
+    const int size = 48;
+    auto picture = NewPicture(size, size);
+    auto cr = Cairo::Context::create(picture);
+    cr->arc(24, 24, 23, 0, 2 * kPi);
+    cr->set_source_rgb(1, 1, 1);
+    cr->fill_preserve();
+    cr->set_line_width(1.5);
+    SetColour(cr, kDeepBlue);
+    cr->stroke();
+    Atom(cr, 24, 24, 19);
+    return picture;
+}

@@ -9,3 +9,5 @@ Cairo::RefPtr<Cairo::ImageSurface> DrawProductLettering();
 Cairo::RefPtr<Cairo::ImageSurface> DrawBodyPicture();
 // The maker's logo, 120 x 84.
 Cairo::RefPtr<Cairo::ImageSurface> DrawMakerLogo();
+// The program's icon, 48 x 48.
+Cairo::RefPtr<Cairo::ImageSurface> DrawProgramIcon();

@@ -4,6 +4,7 @@
 #include "HostError.h"
 #include "HostMessages.h"
 #include "LogFile.h"
+#include "LogoPictures.h"
 #include "ProductName.h"
 #include "platform/CommandLine.h"
 #include "platform/MessageBox.h"
@@ -11,6 +12,7 @@
 #include "platform/TextEncoding.h"
 
 #include <gdk/gdkx.h>
+#include <gdkmm/pixbuf.h>
 #include <gdkmm/screen.h>
 #include <gtkmm/cssprovider.h>
 #include <gtkmm/stylecontext.h>
@@ -66,6 +68,7 @@ TfmModeling::TfmModeling(unsigned long applicationWindow)
     try {
         BuildControls();
         set_title(kProductName);
+        set_icon(Gdk::Pixbuf::create(DrawProgramIcon(), 0, 0, 48, 48));
         settings_ = std::make_unique<tSettings>(false);
         settings_->SetFileName(platform::ChangeFileExt(platform::ProgramFilePath(), ".cfg"));
         settings_->Load();

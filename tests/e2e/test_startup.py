@@ -65,6 +65,11 @@ def unnamed_plugin_dropped():
     wait_for("the list", lambda: window_name(form) == PRODUCT)
     type_keys(form, "Down", "Return")
     wait_for("the third model", lambda: window_name(form) == PRODUCT + " - Маятник Максвелла")
+    # Back keeps the selection; a double click below the items starts it.
+    click(form, 882, 27)
+    wait_for("the list", lambda: window_name(form) == PRODUCT)
+    click(form, 300, 400, double=True)
+    wait_for("the selected model", lambda: window_name(form) == PRODUCT + " - Маятник Максвелла")
 
 
 if __name__ == "__main__":
