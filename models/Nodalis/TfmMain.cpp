@@ -33,7 +33,9 @@ TfmMain::TfmMain()
       acModelingStepBack(modeling("Шаг &назад", "Переместиться на шаг назад", 4, false)),
       acExportPicture({"&Изображение", "Сохранить данные в виде графического файла", "Export", 5, false}),
       acExportText({"&Текст", "Сохранить данные в виде текстового файла", "Export", 6, false}),
-      acModelProperties({"Свойства", "Изменить параметры модели", "Model", 7, false}) {
+      acModelProperties({"Свойства", "Изменить параметры модели", "Model", 7, false}),
+      sdPics("Экспорт", "BMP-файлы (*.bmp)|*.bmp|Все файлы (*.*)|*.*", "png"),
+      sdText("Экспорт", "CSV-файлы (*.csv)|*.csv|Все файлы (*.*)|*.*", "csv") {
     ToolBarImages::fill(ilMain);
     client().setPadding({0, 0, 1, 1});
     setOnClose([this] { FormClose(); });

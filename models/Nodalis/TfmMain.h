@@ -9,6 +9,7 @@
 #include "toolkit/Label.h"
 #include "toolkit/Line.h"
 #include "toolkit/LineChart.h"
+#include "toolkit/SaveDialog.h"
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/SpeedButton.h"
 #include "toolkit/Text.h"
@@ -88,6 +89,9 @@ public:
     FastLineSeries* lnPos0 = nullptr;
     FastLineSeries* lnPos1 = nullptr;
     FastLineSeries* lnPos2 = nullptr;
+
+    SaveDialog sdPics;
+    SaveDialog sdText;
 
     Timer* tmResize = nullptr;
     Timer* tmModeling = nullptr;

@@ -1,6 +1,5 @@
 #include "PluginProcess.h"
 
-#include <chrono>
 #include <stdexcept>
 
 #include <dlfcn.h>
@@ -91,52 +90,6 @@ void HostPanel::fit(std::intptr_t window) {
 }
 
 std::string pluginPath() { return NODALIS_PLUGIN_PATH; }
-
-void pump(int milliseconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < end) {
-        while (g_main_context_iteration(nullptr, FALSE)) {
-        }
-        g_usleep(2000);
-    }
-}
-
-bool pumpUntil(const std::function<bool()>& done, int timeoutMs) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (std::chrono::steady_clock::now() < end) {
-        while (g_main_context_iteration(nullptr, FALSE)) {
-        }
-        if (done()) return true;
-        g_usleep(2000);
-    }
-    return done();
-}
-
-int runPumping(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
-    GPid pid = 0;
-    GError* error = nullptr;
-    if (!g_spawn_async(nullptr, args.data(), nullptr,
-                       static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD), nullptr, nullptr,
-                       &pid, &error)) {
-        std::string message = error->message;
-        g_error_free(error);
-        throw std::runtime_error(message);
-    }
-    int status = -1;
-    bool finished = false;
-    const guint watch = g_child_watch_add(
-        pid, +[](GPid child, gint waitStatus, gpointer data) {
-            *static_cast<int*>(data) = waitStatus;
-            g_spawn_close_pid(child);
-        },
-        &status);
-    finished = pumpUntil([&] { return status != -1; }, 10000);
-    if (!finished) g_source_remove(watch);
-    return finished ? status : -1;
-}
 
 void click(std::intptr_t window, int x, int y) {
     runPumping({"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y),

@@ -6,6 +6,7 @@
 #include "FormReferences.h"
 #include "TfmMain.h"
 #include "TfmSettings.h"
+#include "MainLoop.h"
 
 #include <cstdint>
 #include <functional>
@@ -52,10 +53,6 @@ private:
 };
 
 std::string pluginPath();
-void pump(int milliseconds);
-bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 3000);
-// Runs a program (xdotool, import) while the main loop keeps running.
-int runPumping(const std::vector<std::string>& argv);
 void click(std::intptr_t window, int x, int y);
 void screenshot(const std::string& name);
 

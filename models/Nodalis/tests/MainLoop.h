@@ -1,0 +1,19 @@
+#pragma once
+// The GLib main loop run by hand in a test, and programs (xdotool, import)
+// run beside it.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace nodalis::test {
+
+void pump(int milliseconds);
+bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 3000);
+// Runs a program to its end while the main loop keeps running.
+int runPumping(const std::vector<std::string>& argv);
+// Starts a program and returns at once, for input to a nested loop (a modal
+// dialog) that the test's next call runs.
+void startInBackground(const std::vector<std::string>& argv);
+
+}  // namespace nodalis::test

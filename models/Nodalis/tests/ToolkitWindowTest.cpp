@@ -1,0 +1,94 @@
+// The toolkit's pieces that need a display: bitmaps of controls, picture
+// writers, the save dialog and the warning box, driven with real keys.
+
+#include "MainLoop.h"
+#include "toolkit/Bitmap.h"
+#include "toolkit/Form.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/PictureCodecs.h"
+#include "toolkit/SaveDialog.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+namespace nodalis::test {
+namespace {
+
+const std::string kArtefacts = NODALIS_ARTEFACTS;
+
+// Types into the window with the title once it is there, then presses keys.
+void typeInto(const std::string& title, const std::string& text, const std::string& keys) {
+    std::string script = "xdotool search --sync --name '^" + title + "$' windowfocus --sync; sleep 0.3;";
+    if (!text.empty()) script += " xdotool type --delay 15 '" + text + "';";
+    script += " sleep 0.2; xdotool key " + keys;
+    startInBackground({"sh", "-c", script});
+}
+
+TEST(PictureCodecsTest, WritersByExtensionInAnyCase) {
+    const std::string filter = PictureCodecs::filterString();
+    EXPECT_NE(filter.find("|*.png"), std::string::npos) << filter;
+    EXPECT_NE(filter.find("*.bmp"), std::string::npos) << filter;
+    EXPECT_EQ(PictureCodecs::codecFor("/tmp/a.PNG"), "png");
+    EXPECT_EQ(PictureCodecs::codecFor("a.bmp"), "bmp");
+    EXPECT_EQ(PictureCodecs::codecFor("a.jpg"), "jpeg");
+    EXPECT_EQ(PictureCodecs::codecFor("a.xyz"), "");
+    EXPECT_EQ(PictureCodecs::codecFor("/tmp/a.b/name"), "");
+}
+
+TEST(BitmapTest, APanelWithItsChildrenIsPaintedAndWritten) {
+    Form form(Form::Style::ToolWindow, 200, 100);
+    Panel& inner = form.client().add<Panel>();
+    inner.setBackground(0xFF0000);
+    inner.setBounds({10, 10, 50, 40});
+    form.show();
+    ASSERT_TRUE(pumpUntil([&] { return gtk_widget_get_mapped(inner.widget()); }));
+    pump(100);
+
+    Bitmap bitmap(200, 100);
+    bitmap.paint(form.client());
+    const std::string path = kArtefacts + "/bitmap.png";
+    PictureCodecs::save(bitmap, path, "png");
+    GdkPixbuf* read = gdk_pixbuf_new_from_file(path.c_str(), nullptr);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(gdk_pixbuf_get_width(read), 200);
+    EXPECT_EQ(gdk_pixbuf_get_height(read), 100);
+    const guchar* pixels = gdk_pixbuf_get_pixels(read);
+    const int stride = gdk_pixbuf_get_rowstride(read);
+    const int channels = gdk_pixbuf_get_n_channels(read);
+    const guchar* inside = pixels + 20 * stride + 20 * channels;
+    const guchar* outside = pixels + 80 * stride + 150 * channels;
+    EXPECT_EQ(inside[0], 255);
+    EXPECT_EQ(inside[1], 0);
+    EXPECT_NE(outside[1], 0);
+    g_object_unref(read);
+
+    EXPECT_THROW(PictureCodecs::save(bitmap, "/nonexistent-folder/x.bmp", "bmp"), std::runtime_error);
+}
+
+TEST(SaveDialogTest, DefaultExtensionForANameWithoutOneAndCancel) {
+    const std::string folder = kArtefacts + "/save-dialog";
+    std::filesystem::create_directories(folder);
+    SaveDialog dialog("Экспорт", "CSV-файлы (*.csv)|*.csv|Все файлы (*.*)|*.*", "csv");
+
+    typeInto("Экспорт", folder + "/table", "Return");
+    ASSERT_TRUE(dialog.execute());
+    EXPECT_EQ(dialog.fileName(), folder + "/table.csv");
+
+    typeInto("Экспорт", folder + "/picture.bmp", "Return");
+    ASSERT_TRUE(dialog.execute());
+    EXPECT_EQ(dialog.fileName(), folder + "/picture.bmp");
+
+    typeInto("Экспорт", "", "Escape");
+    EXPECT_FALSE(dialog.execute());
+}
+
+TEST(MessageBoxTest, TheWarningReturnsWhenItsButtonIsPressed) {
+    typeInto("Предупреждение", "", "Return");
+    MessageBox::warning("Невозможно определить формат сохраняемого изображения.");
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace nodalis::test

@@ -1,0 +1,16 @@
+#include "MessageBox.h"
+
+#include <gtk/gtk.h>
+
+namespace nodalis {
+
+void MessageBox::warning(const std::string& text) {
+    GtkWidget* box = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_WARNING, GTK_BUTTONS_NONE, "%s",
+                                            text.c_str());
+    gtk_dialog_add_button(GTK_DIALOG(box), "OK", GTK_RESPONSE_OK);
+    gtk_window_set_title(GTK_WINDOW(box), "Предупреждение");
+    gtk_dialog_run(GTK_DIALOG(box));
+    gtk_widget_destroy(box);
+}
+
+}  // namespace nodalis
