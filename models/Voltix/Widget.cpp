@@ -124,6 +124,11 @@ void Widget::setupControls()
 {
     supplyOn = false;
     infoLabel = named(new QLabel(QStringLiteral("Кликните по графику для получения координат точки")), "infoLabel");
+    // The read-out wraps in the room its row leaves, so that it never widens
+    // the window beyond the host's panel; it has two lines, so that a new
+    // read-out does not move the plot.
+    infoLabel->setWordWrap(true);
+    infoLabel->setFixedHeight(2 * infoLabel->fontMetrics().lineSpacing());
     supplyCaption = named(new QLabel(QStringLiteral("Подача напряжения:")), "supplyCaption");
     supplyButton = named(new QPushButton(QStringLiteral("Включить")), "supplyButton");
     timeCaption = named(new QLabel(QStringLiteral("Ход времени:")), "timeCaption");

@@ -118,6 +118,20 @@ TEST_F(VoltixMarker, CurrentIsReadOnTheRightAxisFromTheSameRow)
     EXPECT_EQ(readout().section('\t', 1, 1), narrow.section('\t', 1, 1));
 }
 
+// The model window fits the host's default panel (800 x 600 inside it),
+// also with a read-out, and a new read-out does not move the plot.
+TEST_F(VoltixMarker, TheReadOutNeitherWidensTheWindowNorMovesThePlot)
+{
+    const QSize panel(800, 600);
+    EXPECT_LE(window->minimumSizeHint().width(), panel.width());
+    EXPECT_LE(window->minimumSizeHint().height(), panel.height());
+    const QRect before = plot->geometry();
+    press(*plot, plot->axisRect()->rect().center(), Qt::RightButton, Qt::RightButton);
+    tick(2);
+    EXPECT_LE(window->minimumSizeHint().width(), panel.width());
+    EXPECT_EQ(plot->geometry(), before);
+}
+
 // A marker whose pixel lies beyond the range of an integer draws nothing,
 // instead of a line across the plot from a wrapped-around coordinate.
 TEST_F(VoltixMarker, AFarOffMarkerDrawsNothing)
