@@ -4,6 +4,7 @@
 #include "PluginProcess.h"
 
 #include <array>
+#include <memory>
 #include <cstring>
 
 #include <glib-object.h>
@@ -111,6 +112,48 @@ TEST_F(ExportsTest, RunPutsBothWindowsIntoThePanelAndFitsTheForm) {
     plugin.done();
     pump(100);
     EXPECT_TRUE(childrenOf(panel.window()).empty());
+}
+
+TEST_F(ExportsTest, RunIntoAWindowThatIsGoneFailsAndShowsNothing) {
+    ASSERT_EQ(plugin.init(0), 0);
+    const int before = windowCount();
+    std::intptr_t gone = 0;
+    {
+        HostPanel panel(300, 200);
+        gone = panel.window();
+    }
+    pump(50);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(plugin.run(gone), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Nodalis: _pmRun"), std::string::npos);
+    pump(100);
+    EXPECT_FALSE(windowState(plugin.getHandle()).mapped);
+    EXPECT_EQ(plugin.done(), 0);
+    EXPECT_LE(windowCount(), before);
+}
+
+// The program calls _pmDone before its panel goes; should a host destroy
+// the panel first, the end must still be clean.
+TEST_F(ExportsTest, DoneRightAfterTheHostPanelIsGoneLeavesTheProcessWorking) {
+    auto panel = std::make_unique<HostPanel>(500, 400);
+    ASSERT_EQ(plugin.init(0), 0);
+    ASSERT_EQ(plugin.run(panel->window()), 0);
+    pump(100);
+    click(plugin.getHandle(), 8 + 19, 8 + 18);
+    pump(60);
+    TfmMain* retained = plugin.mainForm();
+    EXPECT_TRUE(retained->tmModeling->enabled());
+    panel.reset();
+    EXPECT_EQ(plugin.done(), 0);
+    EXPECT_FALSE(retained->tmModeling->enabled());
+    pump(200);
+
+    HostPanel next(500, 400);
+    ASSERT_EQ(plugin.init(0), 0);
+    ASSERT_EQ(plugin.run(next.window()), 0);
+    pump(100);
+    EXPECT_TRUE(windowState(plugin.getHandle()).mapped);
+    EXPECT_EQ(windowState(plugin.getHandle()).width, 496);
 }
 
 }  // namespace

@@ -179,6 +179,57 @@ TEST_F(FormTest, EachStartShowsAFreshFormWithTheStartValues) {
     EXPECT_FALSE(shown(fresh));
 }
 
+TEST_F(FormTest, LayoutSharesTheWidthAndFollowsTheFormsSize) {
+    auto check = [&] {
+        const double strip = form->pnConnection->width();
+        EXPECT_EQ(strip, 50);
+        EXPECT_DOUBLE_EQ(form->XYChart->width(), (form->Panel1->width() - strip) / 2);
+        EXPECT_DOUBLE_EQ(form->pnOsc->x(), form->pnConnection->x() + strip - 1);
+        EXPECT_DOUBLE_EQ(form->pnOsc->width(), form->Panel1->width() - strip - form->XYChart->width());
+        EXPECT_DOUBLE_EQ(form->pnOsc->height(), form->pnConnection->height());
+        for (const Panel* oscillogram : {form->pnOsc0, form->pnOsc1, form->pnOsc2})
+            EXPECT_NEAR(oscillogram->height(), form->pnOsc->height() / 3, 0.5);
+        EXPECT_DOUBLE_EQ(form->pnOsc2->y() + form->pnOsc2->height(), form->pnOsc->height());
+        // The probes at their stored heights of the strip.
+        EXPECT_NEAR(form->selpnt0->bounds().y, form->pnConnection->height() * 0.15, 0.01);
+        EXPECT_NEAR(form->selpnt2->bounds().y, form->pnConnection->height() * 0.85, 0.01);
+    };
+    EXPECT_EQ(form->tlbMain->height(), 52);
+    EXPECT_EQ(form->Panel1->y(), 52);
+    EXPECT_EQ(form->Panel1->width(), 1016 - 1);
+    check();
+    panel.resize(1200, 760);
+    panel.fit(plugin.getHandle());
+    ASSERT_TRUE(pumpUntil([&] { return form->client().width() == 1196; }));
+    pump(150);  // the layout follows 50 ms after the last resize of a chart
+    EXPECT_EQ(form->Panel1->height(), 756 - 52 - 1);
+    check();
+}
+
+TEST_F(FormTest, OnlyTheFrequencyRepeatsWhileItsArrowIsHeld) {
+    press(form->sbModelProperties);
+    TfmSettings* settings = plugin.settings();
+    ASSERT_TRUE(pumpUntil([&] { return gtk_widget_get_mapped(GTK_WIDGET(settings->window())); }));
+    pump(200);
+    const std::intptr_t window = xidOf(GTK_WIDGET(settings->window()));
+    auto hold = [&](int x, int y) {
+        runPumping({"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y),
+                    "mousedown", "1", "sleep", "0.8", "mouseup", "1"});
+        pump(50);
+    };
+    hold(145 + 92, 27);  // "+" of the frequency
+    EXPECT_GT(spinValue(settings->sbxFreq), 3);
+    hold(145 + 92, 70 + 11);  // "+" of the amplitude, at 100 already: no change
+    hold(145 + 72, 70 + 11);  // "-" of the amplitude
+    EXPECT_DOUBLE_EQ(spinValue(settings->sbxAmp), 99);
+    hold(145 + 92, 97 + 11);  // "+" of the length
+    EXPECT_DOUBLE_EQ(spinValue(settings->sbxLen), 2.01);
+
+    // A click on a label that names its field moves the focus there.
+    click(window, 60, 43 + 8);
+    EXPECT_TRUE(gtk_widget_has_focus(settings->sbxSpeed.widget()));
+}
+
 TEST_F(FormTest, TwentyStartsLeaveNoWindowBehind) {
     plugin.done();
     pump(100);

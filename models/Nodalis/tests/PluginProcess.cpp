@@ -64,10 +64,7 @@ HostPanel::HostPanel(int width, int height)
     });
 }
 
-HostPanel::~HostPanel() {
-    gtk_widget_destroy(toplevel_);
-    pump(50);
-}
+HostPanel::~HostPanel() { gtk_widget_destroy(toplevel_); }
 
 std::intptr_t HostPanel::window() const {
     return static_cast<std::intptr_t>(gdk_x11_window_get_xid(gtk_widget_get_window(socket_)));

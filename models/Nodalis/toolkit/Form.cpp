@@ -47,7 +47,13 @@ void Form::show() {
     if (style_ == Style::ToolWindow) gtk_window_present(GTK_WINDOW(window_));
 }
 
-void Form::hide() { gtk_widget_hide(window_); }
+// An embedded form's parent belongs to another client and may be gone.
+void Form::hide() {
+    GdkDisplay* display = gtk_widget_get_display(window_);
+    gdk_x11_display_error_trap_push(display);
+    gtk_widget_hide(window_);
+    gdk_x11_display_error_trap_pop_ignored(display);
+}
 
 bool Form::visible() const { return gtk_widget_get_visible(window_); }
 
