@@ -1,7 +1,8 @@
 // Heap growth of a real-time run of the real plug-in: the oscillating
 // circuit with the supply switched every 5 s, driven tick by tick through the
 // window's timer slot. Prints the growth over the run and per hour.
-// Usage: voltix-memory-growth [ticks]   (default 180000: one hour)
+// Usage: voltix-memory-growth [ticks [plug-in]]   (default 180000: one hour;
+// the plug-in built with it)
 #include "PluginHarness.h"
 
 #include <QComboBox>
@@ -27,7 +28,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "default.debug=false");
     const int ticks = argc > 1 ? std::atoi(argv[1]) : 180000;
-    PluginLibrary plugin(VOLTIX_PLUGIN);
+    PluginLibrary plugin(argc > 2 ? argv[2] : VOLTIX_PLUGIN);
     if (plugin.init() != 0)
         return 1;
     QWidget *window = findModelWindow(plugin);
