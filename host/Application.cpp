@@ -1,6 +1,6 @@
 #include "Application.h"
 
-#include "HostError.h"
+#include "ForeignErrorText.h"
 #include "HostMessages.h"
 #include "platform/MessageBox.h"
 
@@ -48,6 +48,8 @@ void tApplication::ShowHandlerError()
         text = error.what();
     } catch (const Glib::Exception& error) {
         text = error.what();
+    } catch (...) {
+        text = kForeignErrorText;
     }
     platform::ShowErrorBox(nullptr, LoadMessage(msg::ErrorTitle), text);
 }

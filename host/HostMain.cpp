@@ -1,6 +1,7 @@
 #include "HostMain.h"
 
 #include "Application.h"
+#include "ForeignErrorText.h"
 #include "HostError.h"
 #include "HostMessages.h"
 #include "LogFile.h"
@@ -18,7 +19,6 @@
 namespace {
 
 const char kInstanceLockName[] = "{5B0E41C2-6D7A-4F19-9E83-2C1A7F60D4B8}";
-const char kForeignErrorText[] = "Non-VCL Exception";
 
 class HostLogScope {
 public:

@@ -73,12 +73,7 @@ TfmModeling::TfmModeling(unsigned long applicationWindow)
         settings_->SetFileName(platform::ChangeFileExt(platform::ProgramFilePath(), ".cfg"));
         settings_->Load();
         appList_ = std::make_unique<tAppList>(*settings_);
-        try {
-            ListTitles();
-        } catch (...) {
-            SelectFirstItem();
-            throw;
-        }
+        ListTitles();
         SelectFirstItem();
         bbChooseStart.set_sensitive(!items_->children().empty());
         ShowPanel(false);
