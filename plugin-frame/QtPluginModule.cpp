@@ -3,6 +3,7 @@
 #include "ModelDefinition.h"
 #include "NativeWindowSize.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QSizePolicy>
 #include <QWidget>
@@ -60,5 +61,18 @@ void QtPluginModule::done()
 {
     window_.reset();
     hostWindow_.reset();
+    if (!application_)
+        return;
+    // The host calls pmDone from inside a GLib dispatch whose list of ready
+    // sources may still hold Qt's X event source. GLib releases that source
+    // after this call returns and reads its callback table, which the X
+    // platform keeps inside the dispatcher object: so the dispatcher is
+    // destroyed (its sources leave the main context) but its few bytes are
+    // never freed.
+    QAbstractEventDispatcher* dispatcher = QCoreApplication::eventDispatcher();
+    if (dispatcher)
+        dispatcher->setParent(nullptr);
     application_.reset();
+    if (dispatcher)
+        dispatcher->~QAbstractEventDispatcher();
 }

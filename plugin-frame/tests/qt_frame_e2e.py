@@ -1,0 +1,133 @@
+"""Qt fixture plug-ins in the real Modeling under Xvfb and a window manager:
+embedding in the panel, fitting, Escape, closing and starting again, and two
+plug-ins alternating in one host process."""
+
+import os
+import re
+import subprocess
+
+from modeling_e2e import PRODUCT, Program, check, click, run, type_keys, wait_for, window_name, xdotool
+
+BACK = (882, 27)  # "&Назад" where "&Запуск" is, on the form at its first size
+ESCAPE_HIDES = ("EscapeHidesModel", "Escape скрывает", "Квантикон - Escape скрывает")
+EMPTY = ("EmptyModel", "Пустая модель", "Квантикон - пустая модель")
+CONTROLS = ("ControlsModel", "Модель с элементами", "Квантикон - модель с элементами")
+
+
+def xwininfo(window, *options):
+    result = subprocess.run(["xwininfo", *options, "-id", str(window)], capture_output=True, text=True)
+    return result.stdout if result.returncode == 0 else None
+
+
+def model_window(title):
+    return wait_for("the model window '%s'" % title,
+                    lambda: ([int(w) for w in xdotool("search", "--name", "^%s$" % title, check_result=False).split()]
+                             or [None])[0])
+
+
+def placement(window):
+    """(x, y, width, height) in the parent, the parent's size and whether the
+    window is viewable; None when the window is gone."""
+    info = xwininfo(window)
+    tree = xwininfo(window, "-tree")
+    if info is None or tree is None:
+        return None
+    number = lambda key, text: int(re.search(re.escape(key) + r":\s+(-?\d+)", text).group(1))
+    parent = int(re.search(r"Parent window id: (0x[0-9a-f]+)", tree).group(1), 16)
+    parent_info = xwininfo(parent)
+    return ((number("Relative upper-left X", info), number("Relative upper-left Y", info),
+             number("Width", info), number("Height", info)),
+            (number("Width", parent_info), number("Height", parent_info)),
+            "Map State: IsViewable" in info)
+
+
+def fitted(window):
+    """The placement when the window is viewable and fills its parent at
+    (2, 2) less 4 pixels, else None."""
+    place = placement(window)
+    if place and place[2] and place[0] == (2, 2, place[1][0] - 4, place[1][1] - 4):
+        return place
+    return None
+
+
+def start(form, key, model):
+    type_keys(form, key, "Return")
+    wait_for("the caption of " + model[1], lambda: window_name(form) == PRODUCT + " - " + model[1])
+    window = model_window(model[2])
+    wait_for("%s fitted in the panel" % model[1], lambda: fitted(window))
+    return window
+
+
+def back(form, window):
+    click(form, *BACK)
+    wait_for("the list", lambda: window_name(form) == PRODUCT)
+    wait_for("the model window destroyed", lambda: xwininfo(window) is None)
+
+
+def window_count():
+    return len(re.findall(r"^\s+0x[0-9a-f]+", subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True,
+                                                             text=True).stdout, re.M))
+
+
+def no_qt_messages(program):
+    with open(os.path.join(program.folder, "stderr.txt")) as f:
+        text = f.read()
+    check(text == "", "Modeling's standard error is empty: %r" % text)
+
+
+def panel_width(window):
+    place = fitted(window)
+    return place[1][0] if place else None
+
+
+def embedded_fitted_closed_and_started_again():
+    program = Program("qt-frame-embedding", plugins=[ESCAPE_HIDES[0]])
+    process = program.start()
+    form = program.main_window(process)
+    window = start(form, "Home", ESCAPE_HIDES)
+    first_width = panel_width(window)
+
+    xdotool("windowsize", form, 1100, 800)
+    wait_for("the model refitted to the grown panel", lambda: (panel_width(window) or 0) > first_width)
+    xdotool("windowsize", form, 950, 620)
+    wait_for("the model refitted to the first size", lambda: panel_width(window) == first_width)
+
+    # Escape reaches the model's key handler: this model's window closes, so it hides.
+    click(form, 300, 300)
+    xdotool("key", "Escape")
+    wait_for("the model window hidden by Escape", lambda: placement(window) and not placement(window)[2])
+
+    back(form, window)
+    # A fresh application object and window in their first state: shown and fitted.
+    window = start(form, "Home", ESCAPE_HIDES)
+    back(form, window)
+    check(process.poll() is None, "Modeling still runs")
+    no_qt_messages(program)
+
+
+def two_plugins_alternating_twenty_times():
+    program = Program("qt-frame-alternating", plugins=[EMPTY[0], CONTROLS[0]])
+    process = program.start()
+    form = program.main_window(process)
+    windows_before = None
+    previous = None
+    for run_number in range(20):
+        key = "Home" if run_number % 2 == 0 else "End"
+        type_keys(form, key, "Return")
+        title = wait_for("a model started", lambda: window_name(form).startswith(PRODUCT + " - ") and window_name(form))
+        model = EMPTY if title.endswith(EMPTY[1]) else CONTROLS
+        check(model != previous, "run %d started the other plug-in" % run_number)
+        previous = model
+        window = model_window(model[2])
+        wait_for("%s fitted in the panel" % model[1], lambda: fitted(window))
+        back(form, window)
+        if windows_before is None:
+            windows_before = window_count()
+        check(window_count() == windows_before, "run %d left no X window behind" % run_number)
+    check(process.poll() is None, "Modeling still runs")
+    no_qt_messages(program)
+
+
+if __name__ == "__main__":
+    run({"embedded_fitted_closed_and_started_again": embedded_fitted_closed_and_started_again,
+         "two_plugins_alternating_twenty_times": two_plugins_alternating_twenty_times})
