@@ -12,7 +12,6 @@ public:
     // Releases the cached text resources, then stops the runtime if start()
     // started it. The started flag is left as it is; start() clears it.
     static void stop();
-    static bool started() { return started_; }
 
 private:
     static bool started_;

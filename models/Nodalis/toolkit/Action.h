@@ -24,9 +24,7 @@ public:
 
     const std::string& text() const { return definition_.text; }
     const std::string& hint() const { return definition_.hint; }
-    const std::string& category() const { return definition_.category; }
     int imageIndex() const { return definition_.imageIndex; }
-    bool autoCheck() const { return definition_.autoCheck; }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);

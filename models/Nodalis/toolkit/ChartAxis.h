@@ -17,7 +17,6 @@ public:
 
     explicit ChartAxis(Orientation orientation) : orientation_(orientation) {}
 
-    Orientation orientation() const { return orientation_; }
     double minimum() const { return minimum_; }
     double maximum() const { return maximum_; }
     void setMinMax(double minimum, double maximum);

@@ -32,11 +32,6 @@ void FastLineSeries::setX(std::size_t index, double value) {
     changed();
 }
 
-void FastLineSeries::setY(std::size_t index, double value) {
-    ys_[slot(index)] = value;
-    changed();
-}
-
 void FastLineSeries::add(double x, double y) {
     if (capacity_ > 0 && xs_.size() == capacity_) {
         xs_[head_] = x;

@@ -31,7 +31,6 @@ public:
     double x(std::size_t index) const { return xs_[slot(index)]; }
     double y(std::size_t index) const { return ys_[slot(index)]; }
     void setX(std::size_t index, double value);
-    void setY(std::size_t index, double value);
     // Appends; at capacity the oldest sample goes.
     void add(double x, double y);
     void clear();

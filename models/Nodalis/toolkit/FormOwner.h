@@ -23,7 +23,6 @@ public:
         ownedForms_.push_back(std::move(form));
         return created;
     }
-    std::size_t ownedFormCount() const { return ownedForms_.size(); }
 
 protected:
     // Stops the timers of every owned form and destroys their native windows.

@@ -19,8 +19,6 @@ Label::Label(Panel* parent, const std::string& text, TextAlign align)
     g_signal_connect(widget(), "button-press-event", G_CALLBACK(&Label::clicked), this);
 }
 
-std::string Label::text() const { return gtk_label_get_text(GTK_LABEL(label_)); }
-
 void Label::setText(const std::string& text) {
     gtk_label_set_text(GTK_LABEL(label_), text.c_str());
     fitText();

@@ -13,7 +13,6 @@ public:
 
     Label(Panel* parent, const std::string& text, TextAlign align = TextAlign::Leading);
 
-    std::string text() const;
     void setText(const std::string& text);
     // An auto-sized label takes the width of its text after every change.
     void setAutoSize(bool autoSize);

@@ -13,7 +13,6 @@ public:
 
     void setColor(unsigned rgb);
     void setThickness(double thickness);
-    double rotationAngle() const { return rotationAngle_; }
     void setRotationAngle(double degrees);
 
     void draw(cairo_t* cr) const override;

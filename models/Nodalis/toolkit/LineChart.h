@@ -26,7 +26,6 @@ public:
 
     FastLineSeries& addSeries();
     FastLineSeries& series(std::size_t index) const { return *series_[index]; }
-    std::size_t seriesCount() const { return series_.size(); }
 
     // The rectangle inside the axes, in the chart's coordinates.
     Rect plotRect() const;

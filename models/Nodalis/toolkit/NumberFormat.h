@@ -23,7 +23,6 @@ public:
     // group separators are ignored. Empty when the text is no number.
     std::optional<double> parse(const std::string& text) const;
 
-    const std::string& decimalSeparator() const { return decimalSeparator_; }
 
 private:
     std::string decimalSeparator_;

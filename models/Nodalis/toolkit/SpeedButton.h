@@ -16,7 +16,6 @@ public:
     Action& action() const { return action_; }
     void setStaysPressed(bool staysPressed);
     void setPressed(bool pressed);
-    bool pressed() const { return pressed_; }
 
 private:
     static void clicked(GtkButton* button, gpointer self);

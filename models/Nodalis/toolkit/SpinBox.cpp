@@ -47,20 +47,6 @@ double SpinBox::value() const {
     return gtk_spin_button_get_value(spin());
 }
 
-void SpinBox::setValue(double value) { gtk_spin_button_set_value(spin(), value); }
-
-double SpinBox::min() const {
-    double min = 0;
-    gtk_spin_button_get_range(spin(), &min, nullptr);
-    return min;
-}
-
-double SpinBox::max() const {
-    double max = 0;
-    gtk_spin_button_get_range(spin(), nullptr, &max);
-    return max;
-}
-
 gboolean SpinBox::output(GtkSpinButton* spin, gpointer self) {
     guarded("spin box", [&] {
         const auto* box = static_cast<SpinBox*>(self);

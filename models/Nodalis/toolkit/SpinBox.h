@@ -21,9 +21,6 @@ public:
     SpinBox(Panel* parent, const Settings& settings);
 
     double value() const;
-    void setValue(double value);
-    double min() const;
-    double max() const;
 
 private:
     static gboolean output(GtkSpinButton* spin, gpointer self);
