@@ -2,7 +2,7 @@
 manager: listed as an underscore-named library, embedded with its hidden
 window, fitted and refitted, its tool bar and parameter window driven with
 real clicks, a fresh form after every start, and alternating with a Qt
-model twenty times in one process."""
+model (QT_MODEL, its window titled QT_WINDOW) twenty times in one process."""
 
 import os
 import re
@@ -17,7 +17,7 @@ from modeling_e2e import (PRODUCT, Failure, Program, check, click, run, screensh
 
 TITLE = "Стоячие волны"
 QT_MODEL = os.environ["QT_MODEL"]
-QT_WINDOW = "Квантикон - пустая модель"
+QT_WINDOW = os.environ["QT_WINDOW"]
 # Tool bar buttons (38 x 36 at y 8) by their x in the form, and a point of
 # each picture (24 x 24, centred) where its colour tells enabled from disabled.
 BUTTONS = {"start": 8, "pause": 46, "stop": 84, "back": 130, "forward": 168, "properties": 302}
