@@ -1,5 +1,30 @@
 #include "CircuitModel.h"
 
+#include <cmath>
+
+namespace {
+
+// A decaying charge or current that has fallen far below anything the circuit
+// can show is rest. Left alone it would sink into subnormal numbers and stay
+// there (the Euler step rounds back to the same value), and every further
+// step on such numbers is many times slower. The loops settle their state
+// every `settleInterval` steps, which keeps the test out of the per-step work.
+constexpr int settleInterval = 1024;
+
+bool settlesAfter(int step)
+{
+    return step % settleInterval == settleInterval - 1;
+}
+
+void settle(double &value)
+{
+    constexpr double rest = 1e-200;
+    if (std::abs(value) < rest)
+        value = 0.0;
+}
+
+} // namespace
+
 void CircuitModel::reset()
 {
     supplyFactor = 0.0f;
@@ -41,6 +66,8 @@ CircuitModel::Sample CircuitModel::advanceCapacitor()
         t += timeStep;
         dq = timeStep * (drive - q / capacitance) / resistance;
         q += dq;
+        if (settlesAfter(i))
+            settle(q);
     }
     time = t;
     charge = q;
@@ -61,6 +88,8 @@ CircuitModel::Sample CircuitModel::advanceCoil()
     for (int i = 0; i < stepsPerTick; ++i) {
         dI = timeStep * (drive - loopResistance * current) / inductance;
         current += dI;
+        if (settlesAfter(i))
+            settle(current);
         t += timeStep;
     }
     time = t;
@@ -81,6 +110,10 @@ CircuitModel::Sample CircuitModel::advanceOscillating()
         q += timeStep * current;
         const double rate = (drive - resistance * current - q / capacitance) / inductance;
         current += timeStep * rate;
+        if (settlesAfter(i)) {
+            settle(q);
+            settle(current);
+        }
         t += timeStep;
     }
     time = t;

@@ -156,6 +156,28 @@ TEST_F(CircuitModelTest, AtRestWithTheSupplyOffEveryPointIsZero)
     }
 }
 
+// Long after the supply went off the circuits are exactly at rest: a decay
+// left to itself ends in subnormal numbers, which make every tick many times
+// slower.
+TEST_F(CircuitModelTest, DecayedCircuitsComeToRestAtZero)
+{
+    for (int circuit : {CircuitModel::Capacitor, CircuitModel::Coil, CircuitModel::Oscillating}) {
+        SCOPED_TRACE(circuit);
+        model.reset();
+        model.setElements(V, 50.0, circuit == CircuitModel::Coil ? 9.0 : 9e-6, 5e-3);
+        model.setStepsPerTick(200000);
+        model.setSupplyFactor(1.0f);
+        model.advance(circuit);
+        model.setSupplyFactor(0.0f);
+        CircuitModel::Sample s{};
+        for (int tick = 0; tick < 50; ++tick)
+            s = *model.advance(circuit);
+        EXPECT_EQ(s.voltage, 0.0);
+        EXPECT_EQ(s.current, 0.0);
+        EXPECT_EQ(s.resistorVoltage, 0.0);
+    }
+}
+
 TEST_F(CircuitModelTest, NoCircuitLeavesTheTimeStanding)
 {
     for (int circuit : {0, 4, -1}) {
