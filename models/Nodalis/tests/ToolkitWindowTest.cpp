@@ -91,17 +91,22 @@ TEST(SaveDialogTest, DefaultExtensionForANameWithoutOneAndCancel) {
     std::filesystem::create_directories(folder);
     SaveDialog dialog("Экспорт", "CSV-файлы (*.csv)|*.csv|Все файлы (*.*)|*.*", "csv");
     DialogWatchdog watchdog;
+    // The dialog opens in the working folder with its name field focused:
+    // plain names are typed, so no completion of a typed path gets in the way.
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
 
-    typeInto("Экспорт", folder + "/table", "Return");
+    typeInto("Экспорт", "table", "Return");
     ASSERT_TRUE(dialog.execute());
     EXPECT_EQ(dialog.fileName(), folder + "/table.csv");
 
-    typeInto("Экспорт", folder + "/picture.bmp", "Return");
+    typeInto("Экспорт", "picture.bmp", "Return");
     ASSERT_TRUE(dialog.execute());
     EXPECT_EQ(dialog.fileName(), folder + "/picture.bmp");
 
     typeInto("Экспорт", "", "Escape");
     EXPECT_FALSE(dialog.execute());
+    std::filesystem::current_path(previous);
 }
 
 TEST(MessageBoxTest, TheWarningReturnsWhenItsButtonIsPressed) {
