@@ -10,19 +10,14 @@
 #include <filesystem>
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing_support::CapturedLog;
 using testing_support::CopyFile;
+using testing_support::Fixture;
 using testing_support::ReadFile;
 using testing_support::TempDir;
 using testing_support::WriteFile;
 
 namespace {
-
-std::string Fixture(const std::string& name)
-{
-    return std::string(FIXTURE_DIR) + "/" + name;
-}
 
 // True while a file of that path is mapped into this process.
 bool IsMapped(const std::string& path)

@@ -18,16 +18,12 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing_support::CapturedLog;
 using testing_support::CopyFile;
+using testing_support::Fixture;
 using testing_support::ReadFile;
 using testing_support::TempDir;
 using testing_support::WriteFile;
 
 namespace {
-
-std::string Fixture(const std::string& name)
-{
-    return std::string(FIXTURE_DIR) + "/" + name;
-}
 
 // A working folder of its own for each test, with a Plugins/ folder in it.
 class Discovery : public testing::Test {

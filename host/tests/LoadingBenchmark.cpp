@@ -28,7 +28,7 @@ public:
     {
         std::filesystem::create_directory(dir_ / "Plugins");
         for (int i = 0; i < kPlugins; ++i)
-            CopyFile(std::string(FIXTURE_DIR) + "/payload.mdl", dir_ / ("Plugins/model" + std::to_string(i) + ".mdl"));
+            CopyFile(testing_support::Fixture("payload.mdl"), dir_ / ("Plugins/model" + std::to_string(i) + ".mdl"));
     }
     const TempDir& Dir() const { return dir_; }
 

@@ -42,6 +42,11 @@ void CopyFile(const std::string& from, const std::string& to)
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
 }
 
+std::string Fixture(const std::string& name)
+{
+    return std::string(FIXTURE_DIR) + "/" + name;
+}
+
 std::vector<std::string> SplitCrLf(const std::string& text)
 {
     std::vector<std::string> lines;

@@ -27,6 +27,9 @@ std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
 void CopyFile(const std::string& from, const std::string& to);
 
+// The path of a signed test plug-in built by the fixtures folder.
+std::string Fixture(const std::string& name);
+
 // The lines of a text split at CR LF.
 std::vector<std::string> SplitCrLf(const std::string& text);
 
