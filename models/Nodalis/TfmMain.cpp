@@ -4,8 +4,11 @@
 #include "TfmSettings.h"
 #include "ToolBarImages.h"
 #include "toolkit/Application.h"
+#include "toolkit/NumberFormat.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace nodalis {
 
@@ -16,6 +19,9 @@ constexpr std::size_t kHistorySamples = 2000;
 constexpr unsigned kTimerInterval = 50;
 constexpr unsigned kProbeLineColor = 0x1E90FF;
 constexpr unsigned kCurveColor = 0x4466A3;
+constexpr unsigned kMarkerColor = 0x808000;
+constexpr double kMarkerThickness = 4;
+constexpr double kTwoPi = 6.283185307179586;
 constexpr Padding kChartMargins{0, 15, 1, 0};
 
 Action::Definition modeling(const char* text, const char* hint, int image, bool autoCheck) {
@@ -41,8 +47,7 @@ TfmMain::TfmMain()
     setOnClose([this] { FormClose(); });
     tmResize = &addTimer([this] { tmResizeTimer(); }, kTimerInterval);
     tmModeling = &addTimer([this] { tmModelingTimer(); }, kTimerInterval);
-    // The time marker's read-out binds its handler to tmUpdate.
-    tmUpdate = &addTimer([] {}, kTimerInterval);
+    tmUpdate = &addTimer([this] { tmUpdateTimer(); }, kTimerInterval);
 
     buildToolBar();
     Panel1 = &client().add<Panel>();
@@ -73,6 +78,13 @@ TfmMain::TfmMain()
         panels[n]->tagObject = texts[n];
         texts[n]->tagObject = curves[n];
         handles[n]->tagFloat = heights[n];
+        handles[n]->setOnTrack([this](SelectionPoint& sender, double& x, double& y) { SelectionPointTrack(sender, x, y); });
+    }
+    for (LineChart* chart : {chPos0, chPos1, chPos2}) {
+        chart->setOnZoom([this, chart] { OnOscZoom(chart); });
+        chart->setOnUndoZoom([this, chart] { OnOscZoom(chart); });
+        chart->setOnClick([this, chart] { SetMarkerOnClick(chart); });
+        chart->setOnPaint([this, chart](cairo_t* canvas) { OnPaintDrawMarker(chart, canvas); });
     }
 
     if (!fmSettings) fmSettings = &createForm<TfmSettings>();
@@ -231,6 +243,7 @@ void TfmMain::ResetModel() {
         for (int i = 0; i < kGridPoints; ++i) series->add(0, i * span / (kGridPoints - 1));
         series->endUpdate();
     }
+    stringWave.reset();
     if (pointHistory) {
         for (auto entry = pointHistory->rbegin(); entry != pointHistory->rend(); ++entry) (*entry)->clear();
     }
@@ -247,8 +260,158 @@ void TfmMain::PlaceProbe(SelectionPoint* handle) {
     if (handle->onTrack()) handle->onTrack()(*handle, x, y);
 }
 
-// The wave model advances here, one tick per call; it has no state yet.
-void TfmMain::tmModelingTimer() {}
+WaveParameters TfmMain::readParameters() const {
+    WaveParameters parameters;
+    parameters.amplitude = std::trunc(fmSettings->sbxAmp.value());
+    parameters.omega = fmSettings->sbxFreq.value() * kTwoPi;
+    parameters.speed = fmSettings->sbxSpeed.value();
+    parameters.attenuation = fmSettings->sbxCoeffAtt.value();
+    parameters.reflectionUp = fmSettings->sbxCoeffRefUp.value() / 100;
+    parameters.reflectionDown = fmSettings->sbxCoeffRefDown.value() / 100;
+    parameters.length = fmSettings->sbxLen.value();
+    parameters.tickTime = tmModeling->interval() / 1000.0 / fmSettings->sbxTimeDivisor.value();
+    return parameters;
+}
+
+void TfmMain::tmModelingTimer() {
+    if (!fmSettings || !pointHistory) return;
+    const WaveParameters parameters = readParameters();
+    // The speed box's range starts above 0; a speed of 0 would stall the
+    // front and divide the cell time by zero.
+    if (parameters.speed <= 0) return;
+    const double dx = parameters.length / StringWave::kTop;
+    const double front = frontDistance + parameters.speed * parameters.tickTime;
+    // The smallest k with (cellsAdvanced + k) * dx > front.
+    std::int64_t steps = std::max<std::int64_t>(0, static_cast<std::int64_t>(std::floor(front / dx)) + 1 - cellsAdvanced);
+    while (static_cast<double>(cellsAdvanced + steps) * dx <= front) ++steps;
+    while (steps > 0 && static_cast<double>(cellsAdvanced + steps - 1) * dx > front) --steps;
+
+    for (FastLineSeries* series : {WaveSeries, AddSeries, ResultSeries}) series->beginUpdate();
+    stringWave.advance(parameters, cellsAdvanced, steps, front >= parameters.length, front >= 2 * parameters.length,
+                       *pointHistory, kHistorySamples);
+    const std::size_t points = std::min<std::size_t>(StringWave::kPoints, ResultSeries->count());
+    for (std::size_t i = 0; i < points; ++i) {
+        const int point = static_cast<int>(i);
+        WaveSeries->setX(i, stringWave.upward(point));
+        AddSeries->setX(i, stringWave.downward(point));
+        ResultSeries->setX(i, stringWave.sum(point));
+    }
+    RefreshProbe(selpnt2);
+    RefreshProbe(selpnt1);
+    RefreshProbe(selpnt0);
+    cellsAdvanced += steps;
+    frontDistance = static_cast<double>(cellsAdvanced) * dx;
+    for (FastLineSeries* series : {WaveSeries, AddSeries, ResultSeries}) series->endUpdate();
+}
+
+bool TfmMain::probeChain(SelectionPoint* handle, Line*& line, Panel*& panel, Text*& text,
+                         FastLineSeries*& series) const {
+    if (!handle) return false;
+    line = dynamic_cast<Line*>(handle->tagObject);
+    panel = line ? dynamic_cast<Panel*>(line->tagObject) : nullptr;
+    text = panel ? dynamic_cast<Text*>(panel->tagObject) : nullptr;
+    series = text ? dynamic_cast<FastLineSeries*>(text->tagObject) : nullptr;
+    return series != nullptr;
+}
+
+void TfmMain::SelectionPointTrack(SelectionPoint& sender, double& x, double& y) {
+    x = 0;
+    Line* line = nullptr;
+    Panel* panel = nullptr;
+    Text* text = nullptr;
+    FastLineSeries* series = nullptr;
+    if (!probeChain(&sender, line, panel, text, series) || !fmSettings) return;
+    const double stripHeight = pnConnection->height();
+    const double stripWidth = pnConnection->width();
+    if (stripHeight <= 0) return;
+    sender.tagFloat = static_cast<float>((stripHeight - y) / stripHeight);
+    const double length = fmSettings->sbxLen.value();
+    const double dx = length / StringWave::kTop;
+    // The stored height is single precision: a tolerance below its rounding
+    // would let every placement creep one point higher.
+    const double wanted = length * sender.tagFloat - 1e-8 - length * std::numeric_limits<float>::epsilon();
+    int index = wanted <= 0 ? 0 : static_cast<int>(std::ceil(wanted / dx));
+    while (index > 0 && (index - 1) * dx >= wanted) --index;
+    while (index < StringWave::kTop && index * dx < wanted) ++index;
+    index = std::min(index, StringWave::kTop);
+    text->setText(NumberFormat::user().format(index * dx, "0.000"));
+    sender.tagFloat = static_cast<float>(index * dx / length);
+    sender.tag = index;
+    RefreshProbe(&sender);
+
+    const double textHeight = text->bounds().height > 0 ? text->bounds().height : 16;
+    text->setBounds({2, y - textHeight / 2, stripWidth - 4, textHeight});
+    const double middle = panel->y() + panel->height() / 2;
+    auto atLeast = [](double size) { return size < 0.01 ? 0.1 : size; };
+    if (y < middle) {
+        line->setRotationAngle(0);
+        line->setBounds({0, y, atLeast(stripWidth), atLeast(middle - y)});
+    } else {
+        line->setRotationAngle(-90);
+        line->setBounds({0, y, atLeast(y - middle), atLeast(stripWidth)});
+    }
+}
+
+void TfmMain::RefreshProbe(SelectionPoint* handle) {
+    Line* line = nullptr;
+    Panel* panel = nullptr;
+    Text* text = nullptr;
+    FastLineSeries* series = nullptr;
+    if (!probeChain(handle, line, panel, text, series) || !pointHistory) return;
+    if (handle->tag < 0 || handle->tag >= static_cast<int>(pointHistory->size())) return;
+    series->assignValues(*(*pointHistory)[handle->tag]);
+    LineChart* chart = series->chart();
+    if (!chart || series->count() == 0) return;
+    ChartAxis& time = chart->bottomAxis();
+    const double newest = series->maxX();
+    if (newest > time.maximum()) {
+        const double width = time.maximum() - time.minimum();
+        time.setMinMax(newest - width / 2, newest + width / 2);
+    }
+}
+
+void TfmMain::OnOscZoom(LineChart* sender) {
+    if (!sender) return;
+    ChartAxis& time = sender->bottomAxis();
+    time.setIncrement((time.maximum() - time.minimum()) / 10);
+}
+
+void TfmMain::SetMarkerOnClick(LineChart* sender) {
+    if (!sender || tmModeling->enabled()) return;
+    double x = 0;
+    double y = 0;
+    if (!sender->pointerPosition(x, y)) return;
+    if (!sender->plotRect().contains(x, y)) return;
+    markerTime = sender->series(0).xScreenToValue(x);
+}
+
+void TfmMain::OnPaintDrawMarker(LineChart* sender, cairo_t* canvas) {
+    if (!sender || tmModeling->enabled()) return;
+    if (markerTime < 0) {
+        lbPos->setVisible(false);
+        return;
+    }
+    const Rect plot = sender->plotRect();
+    const double x = sender->series(0).calcXPos(markerTime);
+    cairo_save(canvas);
+    cairo_set_source_rgb(canvas, ((kMarkerColor >> 16) & 0xFF) / 255.0, ((kMarkerColor >> 8) & 0xFF) / 255.0,
+                         (kMarkerColor & 0xFF) / 255.0);
+    cairo_set_line_width(canvas, kMarkerThickness);
+    cairo_move_to(canvas, x, plot.y);
+    cairo_line_to(canvas, x, plot.bottom());
+    cairo_stroke(canvas);
+    cairo_restore(canvas);
+    tmUpdate->setEnabled(true);
+}
+
+void TfmMain::tmUpdateTimer() {
+    for (LineChart* chart : {chPos0, chPos1, chPos2}) chart->invalidate();
+    lbPos->setAutoSize(false);
+    lbPos->setText("Положение = " + NumberFormat::user().format(markerTime, "0.000###"));
+    lbPos->setAutoSize(true);
+    lbPos->setVisible(true);
+    tmUpdate->setEnabled(false);
+}
 
 void TfmMain::acModelingStartExecute() {
     PlaceProbe(selpnt0);

@@ -2,6 +2,7 @@
 // The main form of the standing waves model: the tool bar with its actions,
 // the wave chart, the probe strip and the three oscillograms.
 
+#include "model/StringWave.h"
 #include "toolkit/Action.h"
 #include "toolkit/FastLineSeries.h"
 #include "toolkit/Form.h"
@@ -29,7 +30,13 @@ public:
     void UpdateActions();
     void ResetModel();
     void PlaceProbe(SelectionPoint* handle);
+    void SelectionPointTrack(SelectionPoint& sender, double& x, double& y);
+    void RefreshProbe(SelectionPoint* handle);
+    void OnOscZoom(LineChart* sender);
+    void SetMarkerOnClick(LineChart* sender);
+    void OnPaintDrawMarker(LineChart* sender, cairo_t* canvas);
     void tmModelingTimer();
+    void tmUpdateTimer();
 
     void acModelingStartExecute();
     void acModelingStopExecute();
@@ -98,16 +105,22 @@ public:
     Timer* tmUpdate = nullptr;
 
     double frontDistance = 0;
-    std::int32_t cellsAdvanced = 0;
+    // 64 bits: a run of days at the fastest settings stays far from overflow.
+    std::int64_t cellsAdvanced = 0;
     double markerTime = -1;
     std::unique_ptr<std::vector<std::unique_ptr<FastLineSeries>>> pointHistory;
 
 private:
+    WaveParameters readParameters() const;
+    // The probe chain of a handle, or false when a link is missing.
+    bool probeChain(SelectionPoint* handle, Line*& line, Panel*& panel, Text*& text, FastLineSeries*& series) const;
     void buildToolBar();
     void buildWaveChart();
     void buildProbeStrip();
     void buildOscillograms();
     LineChart& oscillogram(Panel& panel, FastLineSeries*& series);
+
+    StringWave stringWave;
 };
 
 }  // namespace nodalis

@@ -190,9 +190,11 @@ TEST_F(FormTest, LayoutSharesTheWidthAndFollowsTheFormsSize) {
         for (const Panel* oscillogram : {form->pnOsc0, form->pnOsc1, form->pnOsc2})
             EXPECT_NEAR(oscillogram->height(), form->pnOsc->height() / 3, 0.5);
         EXPECT_DOUBLE_EQ(form->pnOsc2->y() + form->pnOsc2->height(), form->pnOsc->height());
-        // The probes at their stored heights of the strip.
-        EXPECT_NEAR(form->selpnt0->bounds().y, form->pnConnection->height() * 0.15, 0.01);
-        EXPECT_NEAR(form->selpnt2->bounds().y, form->pnConnection->height() * 0.85, 0.01);
+        // The probes at their stored heights of the strip, snapped to a grid
+        // point (a thousandth of the strip).
+        const double cell = form->pnConnection->height() / 1000;
+        EXPECT_NEAR(form->selpnt0->bounds().y, form->pnConnection->height() * 0.15, cell);
+        EXPECT_NEAR(form->selpnt2->bounds().y, form->pnConnection->height() * 0.85, cell);
     };
     EXPECT_EQ(form->tlbMain->height(), 52);
     EXPECT_EQ(form->Panel1->y(), 52);

@@ -1,0 +1,223 @@
+// The wave model in the loaded plug-in, driven by clicks on its tool bar,
+// against a plain model of the string that shifts whole arrays cell by cell.
+
+#include "PluginProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+
+namespace nodalis::test {
+namespace {
+
+constexpr int kPoints = 1001;
+constexpr std::size_t kHistory = 2000;
+
+struct Parameters {
+    double frequency = 1, speed = 5, amplitude = 100, length = 2, divisor = 1;
+    double reflectionUp = -100, reflectionDown = 100, attenuation = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, const Parameters& p) {
+    return out << "f " << p.frequency << " c " << p.speed << " L " << p.length << " up " << p.reflectionUp
+               << " down " << p.reflectionDown << " att " << p.attenuation;
+}
+
+// The string as plain arrays: every step shifts both waves by one cell.
+class ShiftingString {
+public:
+    explicit ShiftingString(const Parameters& p) : p_(p), dx_(p.length / 1000), history_(kPoints) {}
+
+    void tick() {
+        const double dt = 0.05 / p_.divisor;
+        const double front = cells_ * dx_ + p_.speed * dt;
+        long k = 0;
+        while ((cells_ + k) * dx_ <= front) ++k;
+        const double delta = std::exp(-p_.attenuation * dx_);
+        const double up = p_.reflectionUp / 100;
+        const double down = p_.reflectionDown / 100;
+        const double omega = p_.frequency * 6.283185307179586;
+        for (long s = cells_; s < cells_ + k; ++s) {
+            double feedback[2] = {0, 0};
+            if (front >= 2 * p_.length) {
+                feedback[1] = add_[0] * delta * down;
+                feedback[0] = add_[1] * delta * down;
+            }
+            if (front >= p_.length) {
+                for (int j = 0; j < 1000; ++j) add_[j] = add_[j + 1] * delta;
+                add_[1000] = wave_[999] * delta * up;
+                add_[999] = wave_[1000] * delta * up;
+            }
+            for (int i = 1000; i >= 2; --i) wave_[i] = wave_[i - 1] * delta;
+            for (int j = 1; j >= 0; --j)
+                wave_[j] = std::trunc(p_.amplitude) * std::exp(-p_.attenuation * j * dx_) *
+                               std::sin(omega / p_.speed * (s + 1 - j) * dx_) +
+                           feedback[j];
+            const double topBefore = sum_[1000];
+            for (int i = 0; i < kPoints; ++i) sum_[i] = wave_[i] + add_[i];
+            for (int q = 0; q < kPoints; ++q) {
+                history_[q].push_back({s * dx_ / p_.speed, q == 1000 ? topBefore : sum_[q + 1]});
+                while (history_[q].size() > kHistory) history_[q].pop_front();
+            }
+        }
+        cells_ += k;
+    }
+
+    long cells() const { return cells_; }
+    double sum(int i) const { return sum_[i]; }
+    const std::deque<std::pair<double, double>>& history(int i) const { return history_[i]; }
+
+private:
+    Parameters p_;
+    double dx_;
+    long cells_ = 0;
+    double wave_[kPoints] = {};
+    double add_[kPoints] = {};
+    double sum_[kPoints] = {};
+    std::vector<std::deque<std::pair<double, double>>> history_;
+};
+
+void setSpin(SpinBox& box, double value) { gtk_spin_button_set_value(GTK_SPIN_BUTTON(box.widget()), value); }
+
+class WaveTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(plugin.init(0), 0);
+        ASSERT_EQ(plugin.run(panel.window()), 0);
+        form = plugin.mainForm();
+        ASSERT_TRUE(pumpUntil([&] { return form->client().width() == 1016 && gtk_widget_get_mapped(form->XYChart->widget()); }));
+        pump(150);
+    }
+    void TearDown() override { plugin.done(); }
+
+    void press(const SpeedButton* button) {
+        click(plugin.getHandle(), static_cast<int>(button->x() + button->width() / 2),
+              static_cast<int>(button->y() + button->height() / 2));
+        pump(60);
+    }
+
+    void apply(const Parameters& p) {
+        TfmSettings* s = plugin.settings();
+        setSpin(s->sbxFreq, p.frequency);
+        setSpin(s->sbxSpeed, p.speed);
+        setSpin(s->sbxAmp, p.amplitude);
+        setSpin(s->sbxLen, p.length);
+        setSpin(s->sbxTimeDivisor, p.divisor);
+        setSpin(s->sbxCoeffRefUp, p.reflectionUp);
+        setSpin(s->sbxCoeffRefDown, p.reflectionDown);
+        setSpin(s->sbxCoeffAtt, p.attenuation);
+    }
+
+    // Started, paused at once, then stepped forward until the front is past
+    // `front` metres.
+    void runPausedTo(double front) {
+        press(form->sbModelingStart);
+        press(form->sbModelingPause);
+        ASSERT_FALSE(form->tmModeling->enabled());
+        while (form->frontDistance < front) press(form->sbModelingStepForward);
+    }
+
+    HostPanel panel{1020, 680};
+    LoadedPlugin plugin{pluginPath()};
+    TfmMain* form = nullptr;
+};
+
+TEST_F(WaveTest, StepsMatchTheShiftingStringAcrossBothReflections) {
+    Parameters fixedTop;
+    Parameters freeTopWithLoss;
+    freeTopWithLoss.frequency = 3;
+    freeTopWithLoss.length = 1.5;
+    freeTopWithLoss.reflectionUp = 60;
+    freeTopWithLoss.reflectionDown = -80;
+    freeTopWithLoss.attenuation = 0.4;
+    for (const Parameters& p : {fixedTop, freeTopWithLoss}) {
+        SCOPED_TRACE(testing::Message() << p);
+        apply(p);
+        runPausedTo(2.6 * p.length);  // down once, up again and reflected at the source
+        ShiftingString expected(p);
+        while (expected.cells() < form->cellsAdvanced) expected.tick();
+        ASSERT_EQ(expected.cells(), form->cellsAdvanced) << "the ticks took other step counts";
+        EXPECT_DOUBLE_EQ(form->frontDistance, form->cellsAdvanced * p.length / 1000);
+
+        double largest = 0;
+        for (int i = 0; i < kPoints; ++i) {
+            ASSERT_NEAR(form->ResultSeries->x(i), expected.sum(i), 1e-9 * p.amplitude) << "point " << i;
+            EXPECT_NEAR(form->ResultSeries->y(i), i * p.length / 1000, 1e-12);
+            largest = std::max(largest, std::fabs(expected.sum(i)));
+        }
+        EXPECT_GT(largest, 0.3 * p.amplitude);  // the comparison saw waves, not a resting string
+        for (int q : {0, 1, 500, 999, 1000}) {
+            const FastLineSeries& history = *(*form->pointHistory)[q];
+            ASSERT_EQ(history.count(), expected.history(q).size()) << "point " << q;
+            for (std::size_t n = 0; n < history.count(); n += 97) {
+                EXPECT_NEAR(history.x(n), expected.history(q)[n].first, 1e-12);
+                EXPECT_NEAR(history.y(n), expected.history(q)[n].second, 1e-9 * p.amplitude);
+            }
+        }
+        press(form->sbModelingStop);
+    }
+}
+
+TEST_F(WaveTest, FrontAdvancesByWholeCellsPerTick) {
+    struct Case {
+        double divisor;
+        long cellsPerTick;  // floor(c dt / dx) + 1 at c 5 m/s, L 2 m
+    };
+    for (const Case& c : {Case{1, 126}, Case{10, 13}, Case{1000, 1}}) {
+        SCOPED_TRACE(c.divisor);
+        Parameters p;
+        p.divisor = c.divisor;
+        apply(p);
+        runPausedTo(0);
+        const long before = form->cellsAdvanced;
+        press(form->sbModelingStepForward);
+        EXPECT_NEAR(form->cellsAdvanced - before, c.cellsPerTick, 1);
+        const long stepped = form->cellsAdvanced;
+        press(form->sbModelingStepBack);  // no earlier states are kept: back advances as well
+        EXPECT_GT(form->cellsAdvanced, stepped);
+        press(form->sbModelingStop);
+    }
+}
+
+TEST_F(WaveTest, PauseKeepsTheStateAndStartResetsIt) {
+    apply(Parameters{});
+    runPausedTo(5);
+    const long cells = form->cellsAdvanced;
+    const double value = form->ResultSeries->x(100);
+    pump(200);  // paused: no tick
+    EXPECT_EQ(form->cellsAdvanced, cells);
+    press(form->sbModelingPause);
+    ASSERT_TRUE(pumpUntil([&] { return form->cellsAdvanced > cells; }));
+    press(form->sbModelingStop);
+    const long stopped = form->cellsAdvanced;
+    pump(200);
+    EXPECT_EQ(form->cellsAdvanced, stopped);
+    EXPECT_NE(form->ResultSeries->x(100), value);
+
+    // A start begins from rest: the first tick's samples are the first ones.
+    press(form->sbModelingStart);
+    press(form->sbModelingPause);
+    ASSERT_LT(form->cellsAdvanced, 900);
+    EXPECT_EQ((*form->pointHistory)[0]->count(), static_cast<std::size_t>(form->cellsAdvanced));
+    EXPECT_DOUBLE_EQ((*form->pointHistory)[0]->x(0), 0);
+    EXPECT_DOUBLE_EQ(form->markerTime, -1);
+    // Nothing beyond the front, which came up from the source again.
+    for (int i = static_cast<int>(form->cellsAdvanced) + 1; i < kPoints; ++i)
+        EXPECT_EQ(form->ResultSeries->x(i), 0) << i;
+}
+
+TEST_F(WaveTest, HistoriesKeepTheLastTwoThousandSamples) {
+    apply(Parameters{});
+    runPausedTo(8);  // 4000 cells
+    for (int q : {0, 850, 1000}) {
+        const FastLineSeries& history = *(*form->pointHistory)[q];
+        ASSERT_EQ(history.count(), kHistory);
+        const double dt = 0.002 / 5;
+        EXPECT_NEAR(history.x(kHistory - 1), (form->cellsAdvanced - 1) * dt, 1e-9);
+        EXPECT_NEAR(history.x(0), (form->cellsAdvanced - 2000) * dt, 1e-9);
+    }
+}
+
+}  // namespace
+}  // namespace nodalis::test
