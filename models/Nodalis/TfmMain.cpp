@@ -1,13 +1,18 @@
 #include "TfmMain.h"
 
 #include "FormReferences.h"
+#include "OscillogramTable.h"
 #include "TfmSettings.h"
 #include "ToolBarImages.h"
 #include "toolkit/Application.h"
+#include "toolkit/Bitmap.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/PictureCodecs.h"
 #include "toolkit/NumberFormat.h"
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
 
 namespace nodalis {
@@ -64,6 +69,8 @@ TfmMain::TfmMain()
     acModelingStepForward.setOnExecute([this] { acModelingStepForwardExecute(); });
     acModelingStepBack.setOnExecute([this] { acModelingStepBackExecute(); });
     acModelProperties.setOnExecute([this] { acModelPropertiesExecute(); });
+    acExportPicture.setOnExecute([this] { acExportPictureExecute(); });
+    acExportText.setOnExecute([this] { acExportTextExecute(); });
 
     // Probe chains: handle -> line -> oscillogram panel -> text -> series.
     SelectionPoint* handles[] = {selpnt0, selpnt1, selpnt2};
@@ -219,6 +226,8 @@ void TfmMain::ResetModel() {
     frontDistance = 0;
     cellsAdvanced = 0;
     markerTime = -1;
+    // A read-out still due from the last paint would show the cleared marker.
+    tmUpdate->setEnabled(false);
     lbPos->setVisible(false);
     WaveSeries->clear();
     AddSeries->clear();
@@ -324,6 +333,9 @@ void TfmMain::SelectionPointTrack(SelectionPoint& sender, double& x, double& y) 
     const double stripHeight = pnConnection->height();
     const double stripWidth = pnConnection->width();
     if (stripHeight <= 0) return;
+    // Kept on the strip: a handle left beyond its ends could not be taken
+    // again.
+    y = std::clamp(y, 0.0, stripHeight);
     sender.tagFloat = static_cast<float>((stripHeight - y) / stripHeight);
     const double length = fmSettings->sbxLen.value();
     const double dx = length / StringWave::kTop;
@@ -456,6 +468,36 @@ void TfmMain::acModelPropertiesExecute() {
         }
     }
     fmSettings->show();
+}
+
+// A file that cannot be written is told to the user, never passed over.
+void TfmMain::acExportPictureExecute() {
+    sdPics.setFilter(PictureCodecs::filterString());
+    while (sdPics.execute()) {
+        Bitmap picture(static_cast<int>(Panel1->width()), static_cast<int>(Panel1->height()));
+        picture.paint(*Panel1);
+        const std::string codec = PictureCodecs::codecFor(sdPics.fileName());
+        if (codec.empty()) {
+            MessageBox::warning("Невозможно определить формат сохраняемого изображения.");
+            continue;
+        }
+        try {
+            PictureCodecs::save(picture, sdPics.fileName(), codec);
+        } catch (const std::exception& error) {
+            MessageBox::warning(error.what());
+        }
+        return;
+    }
+}
+
+void TfmMain::acExportTextExecute() {
+    if (!sdText.execute()) return;
+    const OscillogramTable::Column columns[3] = {{txt2->text(), *lnPos2}, {txt1->text(), *lnPos1}, {txt0->text(), *lnPos0}};
+    const std::string table = OscillogramTable::build(columns, NumberFormat::user());
+    std::ofstream file(sdText.fileName(), std::ios::binary | std::ios::trunc);
+    file << table;
+    file.close();
+    if (!file) MessageBox::warning("Не удалось записать файл " + sdText.fileName());
 }
 
 void TfmMain::FormClose() {

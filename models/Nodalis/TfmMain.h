@@ -44,6 +44,8 @@ public:
     void acModelingStepForwardExecute();
     void acModelingStepBackExecute();
     void acModelPropertiesExecute();
+    void acExportPictureExecute();
+    void acExportTextExecute();
     void FormClose();
     void Panel1Resize();
     void XYChartResize();

@@ -1,0 +1,146 @@
+// The probes dragged with the mouse, their grid points and texts, and the
+// time marker set by clicks into an oscillogram.
+
+#include "PluginProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace nodalis::test {
+namespace {
+
+class ProbeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(plugin.init(0), 0);
+        ASSERT_EQ(plugin.run(panel.window()), 0);
+        form = plugin.mainForm();
+        ASSERT_TRUE(pumpUntil([&] { return form->client().width() == 1016 && gtk_widget_get_mapped(form->XYChart->widget()); }));
+        pump(150);
+    }
+    void TearDown() override { plugin.done(); }
+
+    // A point of a control in the coordinates of the model's window.
+    std::pair<int, int> inWindow(const Control& control, double x, double y) const {
+        int wx = 0;
+        int wy = 0;
+        gtk_widget_translate_coordinates(control.widget(), GTK_WIDGET(form->window()), static_cast<int>(x),
+                                         static_cast<int>(y), &wx, &wy);
+        return {wx, wy};
+    }
+
+    void press(const SpeedButton* button) {
+        click(plugin.getHandle(), static_cast<int>(button->x() + button->width() / 2),
+              static_cast<int>(button->y() + button->height() / 2));
+        pump(60);
+    }
+
+    void drag(const SelectionPoint* handle, int toWindowY) {
+        const Rect& b = handle->bounds();
+        const auto [x, y] = inWindow(*form->pnConnection, b.x + b.width / 2, b.y + b.height / 2);
+        const std::string window = std::to_string(plugin.getHandle());
+        runPumping({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y), "mousedown",
+                    "1", "mousemove", "--window", window, std::to_string(x), std::to_string((y + toWindowY) / 2),
+                    "mousemove", "--window", window, std::to_string(x), std::to_string(toWindowY), "mouseup", "1"});
+        pump(60);
+    }
+
+    void clickInto(const LineChart& chart, double x, double y) {
+        const auto [wx, wy] = inWindow(chart, x, y);
+        click(plugin.getHandle(), wx, wy);
+        pump(60);
+    }
+
+    std::string labelText(const Label& label) const {
+        return gtk_label_get_text(GTK_LABEL(gtk_bin_get_child(GTK_BIN(label.widget()))));
+    }
+
+    HostPanel panel{1020, 680};
+    LoadedPlugin plugin{pluginPath()};
+    TfmMain* form = nullptr;
+};
+
+TEST_F(ProbeTest, DefaultHeightsPickTheirGridPointsAndShowMetres) {
+    struct Expected {
+        const SelectionPoint* handle;
+        const Text* text;
+        int index;
+        const char* metres;
+    };
+    for (const Expected& e : {Expected{form->selpnt0, form->txt0, 850, "1[.,]700"},
+                              Expected{form->selpnt1, form->txt1, 250, "0[.,]500"},
+                              Expected{form->selpnt2, form->txt2, 150, "0[.,]300"}}) {
+        EXPECT_EQ(e.handle->tag, e.index);
+        EXPECT_TRUE(std::regex_match(e.text->text(), std::regex(e.metres))) << e.text->text();
+        EXPECT_EQ(e.handle->bounds().x, 0);
+        // The text is centred on the handle across the strip.
+        EXPECT_NEAR(e.text->bounds().y + e.text->bounds().height / 2, e.handle->bounds().y, 1);
+        EXPECT_EQ(e.text->bounds().width, form->pnConnection->width() - 4);
+    }
+    // Placed again and again (every start and resize), they stay put.
+    for (int n = 0; n < 5; ++n) {
+        press(form->sbModelingStart);
+        press(form->sbModelingStop);
+    }
+    EXPECT_EQ(form->selpnt0->tag, 850);
+    EXPECT_EQ(form->selpnt1->tag, 250);
+    EXPECT_EQ(form->selpnt2->tag, 150);
+}
+
+TEST_F(ProbeTest, DraggingBeyondTheStripsEndsClampsToTheEndPoints) {
+    press(form->sbModelingStart);
+    pump(300);
+    press(form->sbModelingStop);
+    drag(form->selpnt1, 2);  // far above the strip, in the tool bar
+    EXPECT_EQ(form->selpnt1->tag, 1000);
+    EXPECT_TRUE(std::regex_match(form->txt1->text(), std::regex("2[.,]000"))) << form->txt1->text();
+    EXPECT_EQ(form->selpnt1->bounds().x, 0);
+    // The oscillogram now shows the stored history of the top point.
+    const FastLineSeries& top = *(*form->pointHistory)[1000];
+    ASSERT_GT(top.count(), 0u);
+    ASSERT_EQ(form->lnPos1->count(), top.count());
+    EXPECT_EQ(form->lnPos1->y(top.count() - 1), top.y(top.count() - 1));
+
+    const auto [x, bottom] = inWindow(*form->pnConnection, 0, form->pnConnection->height());
+    (void)x;
+    drag(form->selpnt1, bottom + 30);  // below the strip
+    EXPECT_EQ(form->selpnt1->tag, 0);
+    EXPECT_TRUE(std::regex_match(form->txt1->text(), std::regex("0[.,]000"))) << form->txt1->text();
+    // The connector goes up from the handle to the middle oscillogram.
+    EXPECT_DOUBLE_EQ(form->ln1->bounds().y, form->selpnt1->bounds().y);
+}
+
+TEST_F(ProbeTest, MarkerOnlyWhileNotRunningAndInsideThePlot) {
+    LineChart& chart = *form->chPos1;
+    const double width = chart.width();
+    const double middle = chart.height() / 2 + 10;
+    press(form->sbModelingStart);
+    clickInto(chart, width / 2, middle);
+    EXPECT_DOUBLE_EQ(form->markerTime, -1) << "a click while running does nothing";
+    press(form->sbModelingPause);
+
+    clickInto(chart, width / 4, middle);
+    const double early = form->markerTime;
+    ASSERT_GT(early, chart.bottomAxis().minimum());
+    ASSERT_LT(early, chart.bottomAxis().maximum());
+    clickInto(chart, width * 3 / 4, middle);
+    const double late = form->markerTime;
+    EXPECT_NEAR(late - early, (chart.bottomAxis().maximum() - chart.bottomAxis().minimum()) / 2, 0.05);
+    clickInto(chart, width / 2, 5);  // in the top margin, outside the plot
+    EXPECT_DOUBLE_EQ(form->markerTime, late);
+
+    ASSERT_TRUE(pumpUntil([&] { return gtk_widget_get_visible(form->lbPos->widget()); }));
+    const std::string shown = labelText(*form->lbPos);
+    EXPECT_TRUE(std::regex_match(shown, std::regex("Положение = \\d+[.,]\\d{3,6}"))) << shown;
+    screenshot("marker");
+
+    press(form->sbModelingStop);
+    press(form->sbModelingStart);
+    EXPECT_DOUBLE_EQ(form->markerTime, -1);
+    EXPECT_FALSE(gtk_widget_get_visible(form->lbPos->widget()));
+    press(form->sbModelingStop);
+}
+
+}  // namespace
+}  // namespace nodalis::test
