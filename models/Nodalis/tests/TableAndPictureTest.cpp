@@ -1,0 +1,175 @@
+// The table and picture export through the tool bar and the real save
+// dialog, with names typed by xdotool into the dialog's name field.
+
+#include "PluginProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+namespace nodalis::test {
+namespace {
+
+// One shell script that answers the dialogs and boxes in turn: each step
+// waits for the window with its title, types the text and presses Return.
+void answer(const std::vector<std::pair<std::string, std::string>>& steps) {
+    std::string script;
+    for (const auto& [title, text] : steps) {
+        script += "until xdotool search --onlyvisible --name '^" + title +
+                  "$' windowfocus --sync; do sleep 0.1; done; sleep 0.3;";
+        if (!text.empty()) script += " xdotool type --delay 15 '" + text + "';";
+        script += " sleep 0.2; xdotool key Return; sleep 0.5;";
+    }
+    startInBackground({"sh", "-c", script});
+}
+
+// Cancels dialogs still open after fifteen seconds, so that lost input
+// fails the test instead of hanging it.
+class DialogWatchdog {
+public:
+    DialogWatchdog() : source_(g_timeout_add_seconds(15, &DialogWatchdog::cancel, nullptr)) {}
+    ~DialogWatchdog() { g_source_remove(source_); }
+
+private:
+    static gboolean cancel(gpointer) {
+        GList* toplevels = gtk_window_list_toplevels();
+        for (GList* item = toplevels; item; item = item->next)
+            if (GTK_IS_DIALOG(item->data)) gtk_dialog_response(GTK_DIALOG(item->data), GTK_RESPONSE_CANCEL);
+        g_list_free(toplevels);
+        return G_SOURCE_CONTINUE;
+    }
+    guint source_;
+};
+
+std::string contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> crlfLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    EXPECT_EQ(start, text.size()) << "the last line ends with CR LF too";
+    return lines;
+}
+
+class ExportFixture {
+public:
+    explicit ExportFixture(const std::string& name) : folder_(std::string(NODALIS_ARTEFACTS) + "/" + name) {
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(folder_);  // the dialog opens here
+    }
+    ~ExportFixture() {
+        plugin.done();
+        std::filesystem::current_path(previous_);
+    }
+    bool start() {
+        if (plugin.init(0) != 0 || plugin.run(panel.window()) != 0) return false;
+        form = plugin.mainForm();
+        const bool shown = pumpUntil([&] { return form->client().width() == 1016 && gtk_widget_get_mapped(form->XYChart->widget()); });
+        pump(150);
+        return shown;
+    }
+    void press(const SpeedButton* button) {
+        click(plugin.getHandle(), static_cast<int>(button->x() + button->width() / 2),
+              static_cast<int>(button->y() + button->height() / 2));
+        pump(60);
+    }
+    // Presses the button and waits until the answering script has ended.
+    void exportWith(const SpeedButton* button, const std::vector<std::pair<std::string, std::string>>& steps,
+                    const std::filesystem::path& expected) {
+        DialogWatchdog watchdog;
+        answer(steps);
+        press(button);
+        pumpUntil([&] { return std::filesystem::exists(expected); }, 15000);
+        pump(200);
+    }
+    std::filesystem::path file(const std::string& name) const { return folder_ / name; }
+
+    HostPanel panel{1020, 680};
+    LoadedPlugin plugin{pluginPath()};
+    TfmMain* form = nullptr;
+
+private:
+    std::filesystem::path folder_;
+    std::filesystem::path previous_;
+};
+
+std::string header(const TfmMain& form) {
+    return "t, с\tАмплитуда(" + form.txt2->text() + ")\tАмплитуда(" + form.txt1->text() + ")\tАмплитуда(" +
+           form.txt0->text() + ")\t";
+}
+
+TEST(TableExportTest, HeaderOnlyBeforeAnyTickAndTheLastTwoThousandSamplesAfterALongRun) {
+    ExportFixture fixture("table-export");
+    ASSERT_TRUE(fixture.start());
+    TfmMain& form = *fixture.form;
+    fixture.exportWith(form.sbExportText, {{"Экспорт", "empty"}}, fixture.file("empty.csv"));
+    EXPECT_EQ(crlfLines(contents(fixture.file("empty.csv"))), std::vector<std::string>{header(form)});
+
+    fixture.press(form.sbModelingStart);
+    fixture.press(form.sbModelingPause);
+    while (form.cellsAdvanced < 2300) fixture.press(form.sbModelingStepForward);
+    fixture.exportWith(form.sbExportText, {{"Экспорт", "run"}}, fixture.file("run.csv"));
+    const std::vector<std::string> lines = crlfLines(contents(fixture.file("run.csv")));
+    ASSERT_EQ(lines.size(), 2001u);
+    EXPECT_EQ(lines[0], header(form));
+    const std::regex row("-?\\d+[.,]\\d{6}(\\t-?\\d+[.,]\\d{3}){3}");
+    for (std::size_t n = 1; n < lines.size(); n += 199) EXPECT_TRUE(std::regex_match(lines[n], row)) << lines[n];
+    // The newest sample of probe 2 ends the table.
+    const double newest = (form.cellsAdvanced - 1) * 0.002 / 5;
+    EXPECT_NEAR(std::stod(std::regex_replace(lines.back().substr(0, lines.back().find('\t')), std::regex(","), ".")),
+                newest, 1e-6);
+}
+
+TEST(PictureExportTest, DefaultPngAndAnUnknownExtensionAskedAgain) {
+    ExportFixture fixture("picture-export");
+    ASSERT_TRUE(fixture.start());
+    TfmMain& form = *fixture.form;
+    fixture.exportWith(form.sbExportPicture, {{"Экспорт", "plain"}}, fixture.file("plain.png"));
+    const std::string png = contents(fixture.file("plain.png"));
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    auto bigEndian = [&](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(bigEndian(16), static_cast<unsigned>(form.Panel1->width()));
+    EXPECT_EQ(bigEndian(20), static_cast<unsigned>(form.Panel1->height()));
+
+    fixture.exportWith(form.sbExportPicture,
+                       {{"Экспорт", "odd.xyz"}, {"Предупреждение", ""}, {"Экспорт", "odd.bmp"}},
+                       fixture.file("odd.bmp"));
+    EXPECT_FALSE(std::filesystem::exists(fixture.file("odd.xyz")));
+    EXPECT_EQ(contents(fixture.file("odd.bmp")).substr(0, 2), "BM");
+}
+
+// Under the locale runs: the table's numbers carry the user's separator.
+TEST(LocaleTest, TableNumbersUseTheUsersDecimalSeparator) {
+    const char* wanted = std::getenv("NODALIS_EXPECT_DECIMAL");
+    ASSERT_NE(wanted, nullptr);
+    ExportFixture fixture(std::string("table-locale") + (std::string(wanted) == "," ? "-comma" : "-point"));
+    ASSERT_TRUE(fixture.start());
+    TfmMain& form = *fixture.form;
+    fixture.press(form.sbModelingStart);
+    fixture.press(form.sbModelingPause);
+    fixture.exportWith(form.sbExportText, {{"Экспорт", "table"}}, fixture.file("table.csv"));
+    const std::vector<std::string> lines = crlfLines(contents(fixture.file("table.csv")));
+    ASSERT_GT(lines.size(), 1u);
+    const std::string d = std::string(wanted) == "," ? "," : "\\.";
+    EXPECT_EQ(lines[0], "t, с\tАмплитуда(0" + std::string(wanted) + "300)\tАмплитуда(0" + wanted +
+                            "500)\tАмплитуда(1" + wanted + "700)\t");
+    EXPECT_TRUE(std::regex_match(lines[1], std::regex("\\d+" + d + "\\d{6}(\\t-?\\d+" + d + "\\d{3}){3}")))
+        << lines[1];
+}
+
+}  // namespace
+}  // namespace nodalis::test
