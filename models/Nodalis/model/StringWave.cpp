@@ -44,12 +44,23 @@ void StringWave::advance(const WaveParameters& parameters, std::int64_t firstSte
     prepareDecay(std::exp(-parameters.attenuation * dx));
     // Samples older than the histories' capacity would be dropped within
     // this tick: those steps are not recorded at all.
-    const std::int64_t firstRecorded = firstStep + steps - std::min<std::int64_t>(steps, historyCapacity);
+    const std::int64_t recordedSteps = std::min<std::int64_t>(steps, historyCapacity);
+    const std::int64_t firstRecorded = firstStep + steps - recordedSteps;
+    recorded_.resize(static_cast<std::size_t>(recordedSteps) * kPoints);
     for (std::int64_t number = firstStep; number < firstStep + steps; ++number) {
         const double topBefore = sum(kTop);
         step(parameters, dx, number, upperReflects, lowerReflects);
         if (number >= firstRecorded)
-            record(histories, static_cast<double>(number) * dx / parameters.speed, topBefore);
+            record(&recorded_[static_cast<std::size_t>(number - firstRecorded) * kPoints], topBefore);
+    }
+    // Each history takes all its samples at once: appending step by step
+    // would touch every history's memory once per step.
+    const int count = std::min<int>(kPoints, static_cast<int>(histories.size()));
+    for (int p = 0; p < count; ++p) {
+        FastLineSeries& history = *histories[p];
+        for (std::int64_t r = 0; r < recordedSteps; ++r)
+            history.add(static_cast<double>(firstRecorded + r) * dx / parameters.speed,
+                        recorded_[static_cast<std::size_t>(r) * kPoints + p]);
     }
 }
 
@@ -80,10 +91,9 @@ void StringWave::step(const WaveParameters& parameters, double dx, std::int64_t 
     upBottom_ = source[0];
 }
 
-void StringWave::record(std::vector<std::unique_ptr<FastLineSeries>>& histories, double time,
-                        double topBefore) const {
-    const int count = std::min<int>(kPoints, static_cast<int>(histories.size()));
-    for (int p = 0; p < count; ++p) histories[p]->add(time, p == kTop ? topBefore : sum(p + 1));
+void StringWave::record(double* samples, double topBefore) const {
+    for (int p = 0; p < kTop; ++p) samples[p] = sum(p + 1);
+    samples[kTop] = topBefore;
 }
 
 }  // namespace nodalis

@@ -42,7 +42,8 @@ private:
     void prepareDecay(double perCell);
     void step(const WaveParameters& parameters, double dx, std::int64_t number, bool upperReflects,
               bool lowerReflects);
-    void record(std::vector<std::unique_ptr<FastLineSeries>>& histories, double time, double topBefore) const;
+    // The samples of one step for every point, in point order.
+    void record(double* samples, double topBefore) const;
 
     // up_: the values that entered point 1, newest at upHead_; point i holds
     // the one of age i - 1 times decay_[i - 1]. down_: the values that
@@ -55,6 +56,7 @@ private:
     double downTop_ = 0;   // downward wave at point 1000
     std::vector<double> decay_;
     double decayPerCell_ = 1;
+    std::vector<double> recorded_;  // the recorded steps' samples, step by step
 };
 
 }  // namespace nodalis

@@ -36,7 +36,7 @@ void FastLineSeries::add(double x, double y) {
     if (capacity_ > 0 && xs_.size() == capacity_) {
         xs_[head_] = x;
         ys_[head_] = y;
-        head_ = (head_ + 1) % capacity_;
+        if (++head_ == capacity_) head_ = 0;  // no division: ticks append millions
     } else {
         xs_.push_back(x);
         ys_.push_back(y);

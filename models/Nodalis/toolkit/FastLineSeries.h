@@ -47,7 +47,10 @@ public:
     double xScreenToValue(double pixel) const;
 
 private:
-    std::size_t slot(std::size_t index) const { return (head_ + index) % xs_.size(); }
+    std::size_t slot(std::size_t index) const {
+        const std::size_t position = head_ + index;
+        return position >= xs_.size() ? position - xs_.size() : position;
+    }
     void changed();
 
     std::size_t capacity_;
