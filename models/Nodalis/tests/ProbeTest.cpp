@@ -142,5 +142,31 @@ TEST_F(ProbeTest, MarkerOnlyWhileNotRunningAndInsideThePlot) {
     press(form->sbModelingStop);
 }
 
+TEST_F(ProbeTest, ZoomShowsTenStepsAndNewerSamplesMoveTheRangeOn) {
+    LineChart& chart = *form->chPos2;
+    press(form->sbModelingStart);
+    press(form->sbModelingPause);
+    const auto [fromX, fromY] = inWindow(chart, chart.width() * 0.3, chart.height() * 0.3);
+    const auto [toX, toY] = inWindow(chart, chart.width() * 0.6, chart.height() * 0.8);
+    const std::string window = std::to_string(plugin.getHandle());
+    runPumping({"xdotool", "mousemove", "--window", window, std::to_string(fromX), std::to_string(fromY),
+                "mousedown", "1", "mousemove", "--window", window, std::to_string((fromX + toX) / 2),
+                std::to_string((fromY + toY) / 2), "mousemove", "--window", window, std::to_string(toX),
+                std::to_string(toY), "mouseup", "1"});
+    pump(60);
+    ChartAxis& time = chart.bottomAxis();
+    const double width = time.maximum() - time.minimum();
+    ASSERT_LT(width, 0.5 * 0.8) << "zoomed into the 0.8 s of the run";
+    EXPECT_NEAR(time.increment(), width / 10, 1e-12);
+
+    // Stepping on until the samples pass the zoomed range's end.
+    const double end = time.maximum();
+    auto newest = [&] { return form->lnPos2->count() ? form->lnPos2->x(form->lnPos2->count() - 1) : 0.0; };
+    while (newest() <= end) press(form->sbModelingStepForward);
+    EXPECT_NEAR(time.maximum() - time.minimum(), width, 1e-9);
+    EXPECT_NEAR(time.maximum(), newest() + width / 2, 1e-9);
+    press(form->sbModelingStop);
+}
+
 }  // namespace
 }  // namespace nodalis::test
