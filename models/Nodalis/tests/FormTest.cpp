@@ -2,7 +2,7 @@
 // clicks: the enable rules of the tool bar, the lock of the parameters, the
 // opening of the parameter window and a fresh form after every start.
 
-#include "PluginProcess.h"
+#include "StartedForm.h"
 
 #include <gtest/gtest.h>
 
@@ -28,25 +28,11 @@ bool shown(const Form* form) { return gtk_widget_get_visible(GTK_WIDGET(form->wi
 
 double spinValue(const SpinBox& box) { return gtk_spin_button_get_value(GTK_SPIN_BUTTON(box.widget())); }
 
-class FormTest : public testing::Test {
+class FormTest : public testing::Test, protected StartedForm {
 protected:
-    void SetUp() override { start(); }
+    void SetUp() override { ASSERT_TRUE(start()); }
     void TearDown() override { plugin.done(); }
 
-    void start() {
-        ASSERT_EQ(plugin.init(0), 0);
-        ASSERT_EQ(plugin.run(panel.window()), 0);
-        form = plugin.mainForm();
-        ASSERT_TRUE(pumpUntil([&] { return form->client().width() == 1016 && gtk_widget_get_mapped(form->XYChart->widget()); }));
-        pump(150);
-    }
-
-    // A click in the middle of a tool bar button, as the user does it.
-    void press(const SpeedButton* button) {
-        click(plugin.getHandle(), static_cast<int>(button->x() + button->width() / 2),
-              static_cast<int>(button->y() + button->height() / 2));
-        pump(60);
-    }
 
     ToolBarState toolBar() const {
         return {sensitive(*form->sbModelingStart), sensitive(*form->sbModelingPause), sensitive(*form->sbModelingStop),
@@ -63,10 +49,6 @@ protected:
         return {sensitive(s->sbxFreq), sensitive(s->sbxSpeed), sensitive(s->sbxAmp), sensitive(s->sbxLen),
                 sensitive(s->sbxCoeffRefUp), sensitive(s->sbxCoeffRefDown), sensitive(s->sbxCoeffAtt)};
     }
-
-    HostPanel panel{1020, 680};
-    LoadedPlugin plugin{pluginPath()};
-    TfmMain* form = nullptr;
 };
 
 TEST_F(FormTest, ToolBarFollowsStartPauseAndStop) {
@@ -161,7 +143,7 @@ TEST_F(FormTest, EachStartShowsAFreshFormWithTheStartValues) {
     EXPECT_EQ(plugin.settings(), nullptr);
     EXPECT_TRUE(childrenOf(panel.window()).empty());
 
-    start();
+    ASSERT_TRUE(start());
     EXPECT_NE(form, first);
     TfmSettings* fresh = plugin.settings();
     ASSERT_NE(fresh, nullptr);
@@ -237,7 +219,7 @@ TEST_F(FormTest, TwentyStartsLeaveNoWindowBehind) {
     pump(100);
     const int before = windowCount();
     for (int i = 0; i < 20; ++i) {
-        start();
+        ASSERT_TRUE(start());
         press(form->sbModelingStart);
         press(form->sbModelProperties);
         plugin.done();
@@ -245,7 +227,7 @@ TEST_F(FormTest, TwentyStartsLeaveNoWindowBehind) {
     }
     pump(100);
     EXPECT_EQ(windowCount(), before);
-    start();
+    ASSERT_TRUE(start());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The probes dragged with the mouse, their grid points and texts, and the
 // time marker set by clicks into an oscillogram.
 
-#include "PluginProcess.h"
+#include "StartedForm.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +10,9 @@
 namespace nodalis::test {
 namespace {
 
-class ProbeTest : public testing::Test {
+class ProbeTest : public testing::Test, protected StartedForm {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(plugin.init(0), 0);
-        ASSERT_EQ(plugin.run(panel.window()), 0);
-        form = plugin.mainForm();
-        ASSERT_TRUE(pumpUntil([&] { return form->client().width() == 1016 && gtk_widget_get_mapped(form->XYChart->widget()); }));
-        pump(150);
-    }
+    void SetUp() override { ASSERT_TRUE(start()); }
     void TearDown() override { plugin.done(); }
 
     // A point of a control in the coordinates of the model's window.
@@ -30,11 +24,6 @@ protected:
         return {wx, wy};
     }
 
-    void press(const SpeedButton* button) {
-        click(plugin.getHandle(), static_cast<int>(button->x() + button->width() / 2),
-              static_cast<int>(button->y() + button->height() / 2));
-        pump(60);
-    }
 
     void drag(const SelectionPoint* handle, int toWindowY) {
         const Rect& b = handle->bounds();
@@ -55,10 +44,6 @@ protected:
     std::string labelText(const Label& label) const {
         return gtk_label_get_text(GTK_LABEL(gtk_bin_get_child(GTK_BIN(label.widget()))));
     }
-
-    HostPanel panel{1020, 680};
-    LoadedPlugin plugin{pluginPath()};
-    TfmMain* form = nullptr;
 };
 
 TEST_F(ProbeTest, DefaultHeightsPickTheirGridPointsAndShowMetres) {

@@ -1,7 +1,8 @@
 // The table and picture export through the tool bar and the real save
 // dialog, with names typed by xdotool into the dialog's name field.
 
-#include "PluginProcess.h"
+#include "DialogInput.h"
+#include "StartedForm.h"
 
 #include <gtest/gtest.h>
 
@@ -13,37 +14,6 @@
 
 namespace nodalis::test {
 namespace {
-
-// One shell script that answers the dialogs and boxes in turn: each step
-// waits for the window with its title, types the text and presses Return.
-void answer(const std::vector<std::pair<std::string, std::string>>& steps) {
-    std::string script;
-    for (const auto& [title, text] : steps) {
-        script += "until xdotool search --onlyvisible --name '^" + title +
-                  "$' windowfocus --sync; do sleep 0.1; done; sleep 0.3;";
-        if (!text.empty()) script += " xdotool type --delay 15 '" + text + "';";
-        script += " sleep 0.2; xdotool key Return; sleep 0.5;";
-    }
-    startInBackground({"sh", "-c", script});
-}
-
-// Cancels dialogs still open after fifteen seconds, so that lost input
-// fails the test instead of hanging it.
-class DialogWatchdog {
-public:
-    DialogWatchdog() : source_(g_timeout_add_seconds(15, &DialogWatchdog::cancel, nullptr)) {}
-    ~DialogWatchdog() { g_source_remove(source_); }
-
-private:
-    static gboolean cancel(gpointer) {
-        GList* toplevels = gtk_window_list_toplevels();
-        for (GList* item = toplevels; item; item = item->next)
-            if (GTK_IS_DIALOG(item->data)) gtk_dialog_response(GTK_DIALOG(item->data), GTK_RESPONSE_CANCEL);
-        g_list_free(toplevels);
-        return G_SOURCE_CONTINUE;
-    }
-    guint source_;
-};
 
 std::string contents(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -59,7 +29,7 @@ std::vector<std::string> crlfLines(const std::string& text) {
     return lines;
 }
 
-class ExportFixture {
+class ExportFixture : public StartedForm {
 public:
     explicit ExportFixture(const std::string& name) : folder_(std::string(NODALIS_ARTEFACTS) + "/" + name) {
         std::filesystem::remove_all(folder_);
@@ -71,32 +41,19 @@ public:
         plugin.done();
         std::filesystem::current_path(previous_);
     }
-    bool start() {
-        if (plugin.init(0) != 0 || plugin.run(panel.window()) != 0) return false;
-        form = plugin.mainForm();
-        const bool shown = pumpUntil([&] { return form->client().width() == 1016 && gtk_widget_get_mapped(form->XYChart->widget()); });
-        pump(150);
-        return shown;
-    }
-    void press(const SpeedButton* button) {
-        click(plugin.getHandle(), static_cast<int>(button->x() + button->width() / 2),
-              static_cast<int>(button->y() + button->height() / 2));
-        pump(60);
-    }
     // Presses the button and waits until the answering script has ended.
+    // Each step: the title of the window waited for and the text typed before Return.
     void exportWith(const SpeedButton* button, const std::vector<std::pair<std::string, std::string>>& steps,
                     const std::filesystem::path& expected) {
-        DialogWatchdog watchdog;
-        answer(steps);
+        DialogWatchdog watchdog(15);
+        std::vector<DialogAnswer> answers;
+        for (const auto& [title, text] : steps) answers.push_back({title, text, "Return"});
+        answerDialogs(answers);
         press(button);
         pumpUntil([&] { return std::filesystem::exists(expected); }, 15000);
         pump(200);
     }
     std::filesystem::path file(const std::string& name) const { return folder_ / name; }
-
-    HostPanel panel{1020, 680};
-    LoadedPlugin plugin{pluginPath()};
-    TfmMain* form = nullptr;
 
 private:
     std::filesystem::path folder_;

@@ -1,6 +1,7 @@
 // The toolkit's pieces that need a display: bitmaps of controls, picture
 // writers, the save dialog and the warning box, driven with real keys.
 
+#include "DialogInput.h"
 #include "MainLoop.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Form.h"
@@ -18,32 +19,9 @@ namespace {
 
 const std::string kArtefacts = NODALIS_ARTEFACTS;
 
-// Types into the window with the title once it is shown, then presses keys.
 void typeInto(const std::string& title, const std::string& text, const std::string& keys) {
-    std::string script = "until xdotool search --onlyvisible --name '^" + title +
-                         "$' windowfocus --sync; do sleep 0.1; done; sleep 0.3;";
-    if (!text.empty()) script += " xdotool type --delay 15 '" + text + "';";
-    script += " sleep 0.2; xdotool key " + keys;
-    startInBackground({"sh", "-c", script});
+    answerDialogs({{title, text, keys}});
 }
-
-// Cancels dialogs that are still open after ten seconds, so that input that
-// went astray fails the test instead of hanging it.
-class DialogWatchdog {
-public:
-    DialogWatchdog() : source_(g_timeout_add_seconds(10, &DialogWatchdog::cancelDialogs, nullptr)) {}
-    ~DialogWatchdog() { g_source_remove(source_); }
-
-private:
-    static gboolean cancelDialogs(gpointer) {
-        GList* toplevels = gtk_window_list_toplevels();
-        for (GList* item = toplevels; item; item = item->next)
-            if (GTK_IS_DIALOG(item->data)) gtk_dialog_response(GTK_DIALOG(item->data), GTK_RESPONSE_CANCEL);
-        g_list_free(toplevels);
-        return G_SOURCE_CONTINUE;
-    }
-    guint source_;
-};
 
 TEST(PictureCodecsTest, WritersByExtensionInAnyCase) {
     const std::string filter = PictureCodecs::filterString();
@@ -90,7 +68,7 @@ TEST(SaveDialogTest, DefaultExtensionForANameWithoutOneAndCancel) {
     const std::string folder = kArtefacts + "/save-dialog";
     std::filesystem::create_directories(folder);
     SaveDialog dialog("Экспорт", "CSV-файлы (*.csv)|*.csv|Все файлы (*.*)|*.*", "csv");
-    DialogWatchdog watchdog;
+    DialogWatchdog watchdog(10);
     // The dialog opens in the working folder with its name field focused:
     // plain names are typed, so no completion of a typed path gets in the way.
     const std::filesystem::path previous = std::filesystem::current_path();
@@ -110,7 +88,7 @@ TEST(SaveDialogTest, DefaultExtensionForANameWithoutOneAndCancel) {
 }
 
 TEST(MessageBoxTest, TheWarningReturnsWhenItsButtonIsPressed) {
-    DialogWatchdog watchdog;
+    DialogWatchdog watchdog(10);
     bool closedByTheKey = false;
     typeInto("Предупреждение", "", "Return");
     const gint64 start = g_get_monotonic_time();

@@ -1,7 +1,7 @@
 // The wave model in the loaded plug-in, driven by clicks on its tool bar,
 // against a plain model of the string that shifts whole arrays cell by cell.
 
-#include "PluginProcess.h"
+#include "StartedForm.h"
 
 #include <gtest/gtest.h>
 
@@ -80,22 +80,11 @@ private:
 
 void setSpin(SpinBox& box, double value) { gtk_spin_button_set_value(GTK_SPIN_BUTTON(box.widget()), value); }
 
-class WaveTest : public testing::Test {
+class WaveTest : public testing::Test, protected StartedForm {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(plugin.init(0), 0);
-        ASSERT_EQ(plugin.run(panel.window()), 0);
-        form = plugin.mainForm();
-        ASSERT_TRUE(pumpUntil([&] { return form->client().width() == 1016 && gtk_widget_get_mapped(form->XYChart->widget()); }));
-        pump(150);
-    }
+    void SetUp() override { ASSERT_TRUE(start()); }
     void TearDown() override { plugin.done(); }
 
-    void press(const SpeedButton* button) {
-        click(plugin.getHandle(), static_cast<int>(button->x() + button->width() / 2),
-              static_cast<int>(button->y() + button->height() / 2));
-        pump(60);
-    }
 
     void apply(const Parameters& p) {
         TfmSettings* s = plugin.settings();
@@ -117,10 +106,6 @@ protected:
         ASSERT_FALSE(form->tmModeling->enabled());
         while (form->frontDistance < front) press(form->sbModelingStepForward);
     }
-
-    HostPanel panel{1020, 680};
-    LoadedPlugin plugin{pluginPath()};
-    TfmMain* form = nullptr;
 };
 
 TEST_F(WaveTest, StepsMatchTheShiftingStringAcrossBothReflections) {

@@ -1,0 +1,21 @@
+#pragma once
+// The plug-in started into a host panel of the program's size, for the tests
+// that drive its running form.
+
+#include "PluginProcess.h"
+
+namespace nodalis::test {
+
+class StartedForm {
+public:
+    // Initialises and runs the plug-in; true once its form is laid out and shown.
+    bool start();
+    // A click in the middle of a tool bar button, as the user does it.
+    void press(const SpeedButton* button);
+
+    HostPanel panel{1020, 680};
+    LoadedPlugin plugin{pluginPath()};  // released (pmDone first) before the panel
+    TfmMain* form = nullptr;
+};
+
+}  // namespace nodalis::test
