@@ -1,0 +1,77 @@
+#include "FieldProfiles.h"
+
+#include "CoilWinding.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double lastPosition = 2.2;
+
+} // namespace
+
+float FieldProfiles::positionAt(int index) const
+{
+    return float(double(firstPosition) + positionStep * index);
+}
+
+bool FieldProfiles::isComplete() const
+{
+    return current_ && !(positionAt(nextIndex_) < lastPosition);
+}
+
+bool FieldProfiles::isNearWinding(const CoilWinding &coil, double r, double z)
+{
+    const double radial = std::fabs(std::fabs(r) - coil.radius());
+    const double axial = std::max(0.0, std::fabs(z) - 0.5 * coil.length());
+    return std::hypot(radial, axial) < 0.5 * positionStep;
+}
+
+bool FieldProfiles::widenRange(float value)
+{
+    if (!std::isfinite(value))
+        return false;
+    bool changed = false;
+    if (rangeMin_ > value) {
+        rangeMin_ = 1.1f * value;
+        changed = true;
+    }
+    if (value > rangeMax_) {
+        rangeMax_ = 1.1f * value;
+        changed = true;
+    }
+    return changed;
+}
+
+FieldProfiles::Step FieldProfiles::step(const CoilWinding &coil, double scale, float rPlot, float zPlot)
+{
+    Step result;
+    if (!current_) {
+        current_ = true;
+        nextIndex_ = 0;
+        result.restarted = true;
+    }
+    const double verticalZ = 2.0 * zPlot;
+    const double horizontalR = 2.0 * rPlot;
+    for (int n = 0; n < pointsPerStep && positionAt(nextIndex_) < lastPosition; ++n, ++nextIndex_) {
+        ProfilePoint point;
+        point.position = positionAt(nextIndex_);
+        const double a = point.position;
+        point.vertical = coil.fieldAt(FieldVector(a, 0.0, verticalZ));
+        point.vertical.scaled(point.vertical, scale);
+        point.horizontal = coil.fieldAt(FieldVector(horizontalR, 0.0, a));
+        point.horizontal.scaled(point.horizontal, scale);
+
+        if (!isNearWinding(coil, a, verticalZ)) {
+            result.rangeChanged |= widenRange(float(point.vertical.x));
+            result.rangeChanged |= widenRange(float(point.vertical.z));
+        }
+        if (!isNearWinding(coil, horizontalR, a)) {
+            result.rangeChanged |= widenRange(float(point.horizontal.x));
+            result.rangeChanged |= widenRange(float(point.horizontal.z));
+        }
+        result.points.push_back(point);
+    }
+    return result;
+}
