@@ -5,6 +5,7 @@
 #include "LogFile.h"
 #include "Settings.h"
 #include "platform/DirectorySearch.h"
+#include "platform/LibraryLoader.h"
 #include "platform/Paths.h"
 #include "platform/TrustVerifier.h"
 
@@ -124,11 +125,15 @@ void tAppList::LoadPlugins()
         WriteHostLog("Plugin found : " + entry);
         const std::string path = folder + entry;
         try {
-            // The file is opened once: the one checked is the one loaded.
-            platform::FileHandle file = platform::FileHandle::OpenForReading(path);
-            if (verify)
-                VerifyFile(path, file);
-            auto record = std::make_unique<tModelingApp>(path, std::move(file));
+            // Read once: the content checked is the content loaded. The
+            // libraries it needs from its folder are code like itself.
+            platform::LibraryImage image = platform::ReadLibraryImage(path);
+            if (verify) {
+                VerifyFile(path, image.file);
+                for (const auto& dependency : image.dependencies)
+                    VerifyFile(dependency.path, dependency.content);
+            }
+            auto record = std::make_unique<tModelingApp>(std::move(image));
             records_->push_back(std::move(record));
             WriteHostLog("Plugin " + entry + " loaded correctry.");
         } catch (const EHostError& error) {
@@ -137,15 +142,12 @@ void tAppList::LoadPlugins()
     } while (search.FindNext() == 0);
 }
 
-void tAppList::VerifyFile(const std::string& path, const platform::FileHandle& file)
+void tAppList::VerifyFile(const std::string& path, const platform::SealedFile& file)
 {
     const std::string name = platform::ExtractFileName(path);
     WriteHostLog("Verifying embedded signaturte of file " + name + "...");
-    platform::TrustVerification verification;
-    const std::uint32_t status = verification.Verify(file);
-    const std::uint32_t lastError = verification.LastError();
-    verification.Close();
-    if (status != platform::trust::kSuccess)
-        throw EHostError(TrustFailureMessage(status, lastError, name));
+    const platform::TrustResult result = platform::VerifyTrust(file);
+    if (result.status != platform::trust::kSuccess)
+        throw EHostError(TrustFailureMessage(result.status, result.lastError, name));
     WriteHostLog(FormatText("The file '%s' is signed and the signature was verified.", name.c_str()));
 }

@@ -23,9 +23,9 @@ public:
     // Takes the record out and releases it; returns its position or -1.
     int Remove(tModelingApp* app);
 
-    // Returns when the open file, opened from path, carries a trusted
+    // Returns when the sealed copy of the file at path carries a trusted
     // signature; raises EHostError with the reason otherwise.
-    void VerifyFile(const std::string& path, const platform::FileHandle& file);
+    void VerifyFile(const std::string& path, const platform::SealedFile& file);
 
 protected:
     virtual void Clear();

@@ -6,13 +6,13 @@
 
 #include <utility>
 
-tLibrary::tLibrary(const std::string& path, platform::FileHandle file)
-    : fileName_(path), file_(std::move(file))
+tLibrary::tLibrary(platform::LibraryImage image) : fileName_(image.path), image_(std::move(image))
 {
     std::string systemText;
-    handle_ = platform::LoadLibraryFromFile(file_, path, systemText);
+    handle_ = platform::LoadLibraryImage(image_, systemText);
     if (!handle_)
-        throw EHostError(LoadMessage(msg::SystemError) + FormatMessage(msg::CannotLoadLibrary, path, systemText));
+        throw EHostError(LoadMessage(msg::SystemError) +
+                         FormatMessage(msg::CannotLoadLibrary, fileName_, systemText));
 }
 
 tLibrary::~tLibrary()

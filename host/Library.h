@@ -1,15 +1,16 @@
 #pragma once
 // One shared library loaded from a file.
 
-#include "platform/FileHandle.h"
+#include "platform/LibraryLoader.h"
 
 #include <string>
 
 class tLibrary {
 public:
-    // Loads the library from the open file, which was opened from path.
-    // Raises the system error of message 1013 when it cannot be loaded.
-    tLibrary(const std::string& path, platform::FileHandle file);
+    // Loads the library from its sealed copy (and those of the libraries it
+    // needs from its folder). Raises the system error of message 1013 with
+    // the image's path when it cannot be loaded.
+    explicit tLibrary(platform::LibraryImage image);
     virtual ~tLibrary();
     tLibrary(const tLibrary&) = delete;
     tLibrary& operator=(const tLibrary&) = delete;
@@ -22,5 +23,5 @@ public:
 private:
     void* handle_ = nullptr;
     std::string fileName_;
-    platform::FileHandle file_;  // stays open while the library is loaded
+    platform::LibraryImage image_;  // stays open while the library is loaded
 };

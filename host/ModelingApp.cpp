@@ -6,12 +6,12 @@
 
 #include <utility>
 
-tModelingApp::tModelingApp(const std::string& path, platform::FileHandle file)
+tModelingApp::tModelingApp(platform::LibraryImage image)
 {
-    const std::string name = platform::ExtractFileName(path);
+    const std::string name = platform::ExtractFileName(image.path);
     try {
         WriteHostLog("Loading '" + name + "'.");
-        library_ = std::make_unique<tLibrary>(path, std::move(file));
+        library_ = std::make_unique<tLibrary>(std::move(image));
         WriteHostLog("Loaded '" + name + "'.");
 
         std::string prefix;

@@ -9,9 +9,9 @@
 
 class tModelingApp {
 public:
-    // Loads the plug-in from the open file and binds its entry points;
+    // Loads the plug-in from its sealed copy and binds its entry points;
     // raises on any failure, leaving nothing loaded.
-    tModelingApp(const std::string& path, platform::FileHandle file);
+    explicit tModelingApp(platform::LibraryImage image);
     virtual ~tModelingApp();
     tModelingApp(const tModelingApp&) = delete;
     tModelingApp& operator=(const tModelingApp&) = delete;

@@ -4,12 +4,12 @@
 
 #include <dlfcn.h>
 #include <elf.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <set>
 
 namespace platform {
 namespace {
@@ -33,10 +33,18 @@ std::string ProcPath(int fd)
     return "/proc/self/fd/" + std::to_string(fd);
 }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
+// Replaces every descriptor name fdName (not followed by another digit).
+void ReplaceName(std::string& text, const std::string& fdName, const std::string& path)
 {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
+    for (std::size_t at = text.find(fdName); at != std::string::npos; at = text.find(fdName, at)) {
+        const std::size_t end = at + fdName.size();
+        if (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+            at = end;
+            continue;
+        }
+        text.replace(at, fdName.size(), path);
+        at += path.size();
+    }
 }
 
 } // namespace
@@ -114,53 +122,95 @@ std::vector<std::string> ReadNeededLibraries(int fd)
     return names;
 }
 
-void* LoadLibraryFromFile(FileHandle& file, const std::string& path, std::string& errorText)
-{
-    if (!file.IsOpen()) {
-        errorText = path + ": " + SystemErrorText(file.Error());
-        return nullptr;
-    }
-    // The loader would open the name again: only a plain file is handed to it.
-    struct stat opened;
-    if (fstat(file.Descriptor(), &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        errorText = path + ": " + SystemErrorText(S_ISDIR(opened.st_mode) ? EISDIR : ENOEXEC);
-        return nullptr;
-    }
+namespace {
 
-    // Dependencies beside the library come first; the library's own load
-    // then finds them among the loaded objects by name.
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "./" : path.substr(0, slash + 1);
-    std::vector<void*> dependencies;
+void CollectDependencies(const SealedFile& file, const std::string& folder, std::set<std::string>& seen,
+                         std::vector<LibraryImage::Dependency>& copies)
+{
     for (const std::string& name : ReadNeededLibraries(file.Descriptor())) {
-        if (name.find('/') != std::string::npos)
+        if (name.find('/') != std::string::npos || !seen.insert(name).second)
             continue;
         struct stat info;
         const std::string candidate = folder + name;
-        if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-            if (void* handle = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL))
-                dependencies.push_back(handle);
+        if (stat(candidate.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        LibraryImage::Dependency copy{candidate, SealedFile::Copy(candidate)};
+        if (copy.content.IsOpen())
+            CollectDependencies(copy.content, folder, seen, copies);
+        copies.push_back(std::move(copy));
     }
+}
 
+std::string FailureText(const SealedFile& file, const std::string& path)
+{
+    return path + ": " + SystemErrorText(file.Error());
+}
+
+// Loads one copy by its descriptor's name.
+void* OpenCopy(SealedFile& file, const std::string& path, std::string& errorText)
+{
+    if (!file.IsOpen()) {
+        errorText = FailureText(file, path);
+        return nullptr;
+    }
     // The loader knows objects by the name they were loaded with. When the
     // name of this descriptor still belongs to a loaded object (one that
-    // cannot be unloaded), the file moves to a higher descriptor.
+    // cannot be unloaded), the copy moves to a higher descriptor.
     while (void* stale = dlopen(ProcPath(file.Descriptor()).c_str(), RTLD_LAZY | RTLD_NOLOAD)) {
         dlclose(stale);
         if (!file.MoveAbove(file.Descriptor()))
             break;
     }
-
-    const std::string procPath = ProcPath(file.Descriptor());
-    void* handle = dlopen(procPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = dlopen(ProcPath(file.Descriptor()).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* text = dlerror();
         errorText = text ? text : "";
-        ReplaceAll(errorText, procPath, path);
     }
+    return handle;
+}
+
+} // namespace
+
+LibraryImage ReadLibraryImage(const std::string& path)
+{
+    LibraryImage image{path, SealedFile::Copy(path), {}};
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+    std::set<std::string> seen;
+    if (image.file.IsOpen())
+        CollectDependencies(image.file, folder, seen, image.dependencies);
+    return image;
+}
+
+void* LoadLibraryImage(LibraryImage& image, std::string& errorText)
+{
+    SealedFile& file = image.file;
+    const std::string& path = image.path;
+    if (!file.IsOpen()) {
+        errorText = FailureText(file, path);
+        return nullptr;
+    }
+    std::vector<void*> loaded;
+    void* handle = nullptr;
+    bool ready = true;
+    for (LibraryImage::Dependency& dependency : image.dependencies) {
+        void* dependencyHandle = OpenCopy(dependency.content, dependency.path, errorText);
+        if (!dependencyHandle) {
+            ready = false;
+            break;
+        }
+        loaded.push_back(dependencyHandle);
+    }
+    if (ready)
+        handle = OpenCopy(file, path, errorText);
+    // The loader's texts name the copies by their descriptors.
+    ReplaceName(errorText, ProcPath(file.Descriptor()), path);
+    for (const LibraryImage::Dependency& dependency : image.dependencies)
+        if (dependency.content.IsOpen())
+            ReplaceName(errorText, ProcPath(dependency.content.Descriptor()), dependency.path);
     // The loaded library holds its own references to them.
-    for (void* dependency : dependencies)
-        dlclose(dependency);
+    for (void* dependencyHandle : loaded)
+        dlclose(dependencyHandle);
     return handle;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Loading shared libraries from an open file, so that the file that was
-// checked is the file that is loaded.
+// Loading shared libraries from sealed copies (see SealedFile.h), so that the
+// content that was checked is the content that is loaded.
 
-#include "FileHandle.h"
+#include "SealedFile.h"
 
 #include <string>
 #include <vector>
@@ -14,12 +14,30 @@ namespace platform {
 // shared object or is malformed.
 std::vector<std::string> ReadNeededLibraries(int fd);
 
-// Loads the library open as file, which was opened from path. Libraries it
-// needs that lie in path's own folder are loaded from there first, like a
-// search of the library's own folder before the system's. The file must stay
-// open while the library is loaded (the loader knows it by its descriptor).
+// A library's sealed copy, with the copies of the libraries it needs that
+// lie in its own folder.
+struct LibraryImage {
+    struct Dependency {
+        std::string path;
+        SealedFile content;
+    };
+    std::string path;
+    SealedFile file;
+    // Every one after the ones it needs.
+    std::vector<Dependency> dependencies;
+};
+
+// Copies the library at path and the libraries in its folder that it needs,
+// directly or through one another, each once. Names that are not plain
+// files there are left to the system's paths.
+LibraryImage ReadLibraryImage(const std::string& path);
+
+// Loads the dependencies in their order, then the library; the library's
+// own load finds them among the loaded objects by name, like a search of the
+// library's own folder before the system's. The copies must stay open while
+// the library is loaded (the loader knows them by their descriptors).
 // Returns the handle, or null with the loader's text in errorText.
-void* LoadLibraryFromFile(FileHandle& file, const std::string& path, std::string& errorText);
+void* LoadLibraryImage(LibraryImage& image, std::string& errorText);
 
 void* GetLibraryProc(void* handle, const std::string& name);
 

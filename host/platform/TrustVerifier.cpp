@@ -7,9 +7,7 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
-#include <sys/mman.h>
-#include <sys/stat.h>
-
+#include <cstdlib>
 #include <cerrno>
 #include <climits>
 #include <memory>
@@ -22,7 +20,7 @@ struct Deleter {
     template <typename T>
     void operator()(T* p) const { Free(p); }
 };
-using BioPtr = std::unique_ptr<BIO, Deleter<BIO_free>>;
+using BioChainPtr = std::unique_ptr<BIO, Deleter<BIO_free_all>>;
 using CmsPtr = std::unique_ptr<CMS_ContentInfo, Deleter<CMS_ContentInfo_free>>;
 using StoreContextPtr = std::unique_ptr<X509_STORE_CTX, Deleter<X509_STORE_CTX_free>>;
 
@@ -38,14 +36,23 @@ void FreeStack(STACK_OF(X509)* certificates)
 using CertificatesPtr = std::unique_ptr<STACK_OF(X509), Deleter<FreeCertificates>>;
 using CertificateRefsPtr = std::unique_ptr<STACK_OF(X509), Deleter<FreeStack>>;
 
-// The system's trusted certificates (OpenSSL's default locations, which
-// honour SSL_CERT_FILE and SSL_CERT_DIR), loaded once per process.
+// The system's trusted certificates, looked up by subject when a chain needs
+// them: the hashed folders of SSL_CERT_DIR and the system's own, and the
+// file SSL_CERT_FILE when it is set. Made once per process.
 X509_STORE* TrustedStore()
 {
     static std::unique_ptr<X509_STORE, Deleter<X509_STORE_free>> store([] {
         X509_STORE* made = X509_STORE_new();
-        if (made)
-            X509_STORE_set_default_paths(made);
+        if (!made)
+            return made;
+        if (X509_LOOKUP* folders = X509_STORE_add_lookup(made, X509_LOOKUP_hash_dir())) {
+            if (const char* listed = std::getenv(X509_get_default_cert_dir_env()); listed && *listed)
+                X509_LOOKUP_add_dir(folders, listed, X509_FILETYPE_PEM);
+            X509_LOOKUP_add_dir(folders, X509_get_default_cert_dir(), X509_FILETYPE_PEM);
+        }
+        if (const char* file = std::getenv(X509_get_default_cert_file_env()); file && *file)
+            if (X509_LOOKUP* files = X509_STORE_add_lookup(made, X509_LOOKUP_file()))
+                X509_LOOKUP_load_file(files, file, X509_FILETYPE_PEM);
         ERR_clear_error();
         return made;
     }());
@@ -81,41 +88,12 @@ bool AllowsCodeSigning(X509* certificate)
     return (flags & EXFLAG_XKUSAGE) && (X509_get_extended_key_usage(certificate) & XKU_CODE_SIGN);
 }
 
-} // namespace
-
-std::uint32_t TrustVerification::Fail(std::uint32_t status, std::uint32_t lastError)
+TrustResult Fail(std::uint32_t status, std::uint32_t lastError)
 {
-    lastError_ = lastError;
-    return status;
+    return TrustResult{status, lastError};
 }
 
-std::uint32_t TrustVerification::Verify(const FileHandle& file)
-{
-    Close();
-    lastError_ = 0;
-    if (!file.IsOpen())
-        return Fail(trust::FromErrno(file.Error()), trust::FromErrno(file.Error()));
-    const int fd = file.Descriptor();
-    struct stat info;
-    if (fstat(fd, &info) != 0)
-        return Fail(trust::FromErrno(errno), trust::FromErrno(errno));
-    if (!S_ISREG(info.st_mode))
-        return Fail(trust::kSubjectFormUnknown, trust::kSubjectFormUnknown);
-    const std::size_t size = std::size_t(info.st_size);
-    if (size < kSignatureTrailerSize)
-        return Fail(trust::kNoSignature, trust::kNoSignature);
-
-    mapping_ = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-    if (mapping_ == MAP_FAILED) {
-        mapping_ = nullptr;
-        const int error = errno;
-        return Fail(trust::FromErrno(error), trust::FromErrno(error));
-    }
-    mappingSize_ = size;
-    return VerifyMapped(static_cast<const unsigned char*>(mapping_), size);
-}
-
-std::uint32_t TrustVerification::VerifyMapped(const unsigned char* data, std::size_t size)
+TrustResult VerifyContent(const unsigned char* data, std::size_t size)
 {
     const unsigned char* trailer = data + size - kSignatureTrailerSize;
     if (!HasSignatureMagic(trailer))
@@ -142,10 +120,16 @@ std::uint32_t TrustVerification::VerifyMapped(const unsigned char* data, std::si
     if (!store)
         return Fail(trust::kProviderUnknown, trust::kProviderUnknown);
 
-    // The signature over the content first, then the signer's chain.
-    BioPtr content(BIO_new_mem_buf(data, int(contentSize)));
-    if (!content || CMS_verify(cms.get(), nullptr, store, content.get(), nullptr,
-                               CMS_DETACHED | CMS_BINARY | CMS_NO_SIGNER_CERT_VERIFY) != 1) {
+    // The signature over the content first, then the signer's chain. The
+    // content is read through a pass-through filter: given a memory buffer
+    // itself, the verification reads it through a second one that it does
+    // not free when a digest algorithm is unknown.
+    BioChainPtr content(BIO_new(BIO_f_null()));
+    BIO* buffer = content ? BIO_new_mem_buf(data, int(contentSize)) : nullptr;
+    if (buffer)
+        BIO_push(content.get(), buffer);
+    if (!buffer || CMS_verify(cms.get(), nullptr, store, content.get(), nullptr,
+                              CMS_DETACHED | CMS_BINARY | CMS_NO_SIGNER_CERT_VERIFY) != 1) {
         ERR_clear_error();
         return Fail(trust::kBadDigest, trust::kBadDigest);
     }
@@ -169,15 +153,21 @@ std::uint32_t TrustVerification::VerifyMapped(const unsigned char* data, std::si
         if (!AllowsCodeSigning(signer))
             return Fail(trust::kWrongUsage, trust::kWrongUsage);
     }
-    return trust::kSuccess;
+    return TrustResult{};
 }
 
-void TrustVerification::Close()
+} // namespace
+
+TrustResult VerifyTrust(const SealedFile& file)
 {
-    if (mapping_)
-        munmap(mapping_, mappingSize_);
-    mapping_ = nullptr;
-    mappingSize_ = 0;
+    if (!file.IsOpen()) {
+        if (!file.IsPlainFile())
+            return Fail(trust::kSubjectFormUnknown, trust::kSubjectFormUnknown);
+        return Fail(trust::FromErrno(file.Error()), trust::FromErrno(file.Error()));
+    }
+    if (file.Size() < kSignatureTrailerSize)
+        return Fail(trust::kNoSignature, trust::kNoSignature);
+    return VerifyContent(file.Data(), file.Size());
 }
 
 } // namespace platform

@@ -1,9 +1,10 @@
 #pragma once
 // Checks the signature appended to a file (see SignatureTrailer.h) against
-// the system's trusted certificates; the signer must be allowed to sign code.
+// the system's trusted certificates, looked up on demand in the hashed
+// certificate folders; the signer must be allowed to sign code.
 // The results are the status codes of a Windows-style trust check.
 
-#include "FileHandle.h"
+#include "SealedFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,28 +28,14 @@ constexpr std::uint32_t kBadEncoding = 0x8009310B;           // CRYPT_E_ASN1_BAD
 constexpr std::uint32_t FromErrno(int error) { return 0x80070000u | (std::uint32_t(error) & 0xFFFFu); }
 } // namespace trust
 
-class TrustVerification {
-public:
-    TrustVerification() = default;
-    TrustVerification(const TrustVerification&) = delete;
-    TrustVerification& operator=(const TrustVerification&) = delete;
-    ~TrustVerification() { Close(); }
-
-    // Verifies the open file and returns the status; LastError() then tells
-    // the cause of a missing signature.
-    std::uint32_t Verify(const FileHandle& file);
-    std::uint32_t LastError() const { return lastError_; }
-
-    // Releases the verification state.
-    void Close();
-
-private:
-    std::uint32_t Fail(std::uint32_t status, std::uint32_t lastError);
-    std::uint32_t VerifyMapped(const unsigned char* data, std::size_t size);
-
-    void* mapping_ = nullptr;
-    std::size_t mappingSize_ = 0;
-    std::uint32_t lastError_ = 0;
+struct TrustResult {
+    std::uint32_t status = trust::kSuccess;
+    // The cause of a missing signature (kNoSignature, kSubjectFormUnknown,
+    // kProviderUnknown or another code).
+    std::uint32_t lastError = 0;
 };
+
+// Verifies the signature of the sealed copy of a file.
+TrustResult VerifyTrust(const SealedFile& file);
 
 } // namespace platform

@@ -19,16 +19,19 @@ using testing_support::WriteFile;
 
 namespace {
 
-// True while a file of that path is mapped into this process.
+// True while the file of that path, or a copy named after it, is mapped
+// into this process.
 bool IsMapped(const std::string& path)
 {
-    const std::string real = std::filesystem::canonical(path).string();
-    return ReadFile("/proc/self/maps").find(real) != std::string::npos;
+    const std::string maps = ReadFile("/proc/self/maps");
+    const std::string copy = "/memfd:" + std::filesystem::path(path).filename().string() + " (deleted)";
+    return maps.find(std::filesystem::canonical(path).string()) != std::string::npos ||
+           maps.find(copy) != std::string::npos;
 }
 
 std::unique_ptr<tModelingApp> Load(const std::string& path)
 {
-    return std::make_unique<tModelingApp>(path, platform::FileHandle::OpenForReading(path));
+    return std::make_unique<tModelingApp>(platform::ReadLibraryImage(path));
 }
 
 // Collects the plug-in's calls (the fixtures append each to FIXTURE_TRACE).
@@ -152,14 +155,16 @@ TEST(Binding, FilesThatAreNoLibraryFailToLoad)
     }
 }
 
-TEST(Binding, TheOpenedFileIsLoadedEvenWhenItsNameIsReplaced)
+TEST(Binding, TheCopyIsLoadedWhateverBecomesOfTheFile)
 {
     TempDir dir;
     CopyFile(Fixture("plain.mdl"), dir / "model.mdl");
-    platform::FileHandle opened = platform::FileHandle::OpenForReading(dir / "model.mdl");
+    platform::LibraryImage image = platform::ReadLibraryImage(dir / "model.mdl");
+    // Replaced under its name, then rewritten in place.
     CopyFile(Fixture("underscore.mdl"), dir / "other.mdl");
     std::filesystem::rename(dir / "other.mdl", dir / "model.mdl");
-    tModelingApp app(dir / "model.mdl", std::move(opened));
+    WriteFile(dir / "model.mdl", ReadFile(Fixture("underscore.mdl")));
+    tModelingApp app(std::move(image));
     EXPECT_EQ(app.GetKind(), kPxType);
 }
 

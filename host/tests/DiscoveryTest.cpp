@@ -1,5 +1,6 @@
 #include "AppList.h"
 #include "HostError.h"
+#include "HostMessages.h"
 #include "Settings.h"
 #include "TestSupport.h"
 #include "platform/DirectorySearch.h"
@@ -11,8 +12,11 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -198,6 +202,16 @@ INSTANTIATE_TEST_SUITE_P(
                     return bytes;
                 },
                 "Error 0x80096010 occured during verify the signature of the '%s' file."},
+        BadFile{"unknown_digest",
+                [] {
+                    // The signature's list of digest algorithms names one nobody knows
+                    // in place of SHA-256.
+                    const std::string sha256("\x06\x09\x60\x86\x48\x01\x65\x03\x04\x02\x01", 11);
+                    std::string signature = SignatureOf(Fixture("plain.mdl"));
+                    signature[signature.find(sha256) + sha256.size() - 1] = '\x7F';
+                    return Resigned(Fixture("plain.mdl"), signature, std::uint32_t(signature.size()));
+                },
+                "Error 0x80096010 occured during verify the signature of the '%s' file."},
         BadFile{"untrusted", [] { return ReadFile(Fixture("marker-stranger.mdl")); },
                 "The signature of file '%s'is present, but not trusted."},
         BadFile{"not_for_code", [] { return ReadFile(Fixture("marker-mail.mdl")); },
@@ -255,6 +269,146 @@ TEST_F(Discovery, RejectedFilesRunNoCode)
     EXPECT_THAT(Discover({}), ElementsAre("signed.mdl"));
     EXPECT_TRUE(platform::FileExists(marker));
     unsetenv("FIXTURE_MARKER");
+}
+
+// A log that runs an action when a line holding the trigger is written.
+class HookedLog : public tLogFile {
+public:
+    HookedLog(std::string trigger, std::function<void()> action)
+        : tLogFile("unused.log"), trigger_(std::move(trigger)), action_(std::move(action))
+    {
+        SetHostLog(this);
+    }
+    ~HookedLog() override { SetHostLog(nullptr); }
+    std::vector<std::string> lines;
+
+protected:
+    void WriteRaw(const std::string& text) override
+    {
+        lines.push_back(text.substr(text.find(' ', text.find(' ') + 1) + 1));
+        if (action_ && text.find(trigger_) != std::string::npos)
+            std::exchange(action_, nullptr)();
+    }
+
+private:
+    std::string trigger_;
+    std::function<void()> action_;
+};
+
+class MarkerScope {
+public:
+    explicit MarkerScope(const std::string& path) : path_(path) { setenv("FIXTURE_MARKER", path.c_str(), 1); }
+    ~MarkerScope() { unsetenv("FIXTURE_MARKER"); }
+    bool Left() const { return platform::FileExists(path_); }
+
+private:
+    std::string path_;
+};
+
+TEST_F(Discovery, UnsignedLibrariesBesideAPluginAreRefused)
+{
+    struct Case {
+        const char* plugin;
+        const char* library;  // an unsigned library named like one the plug-in needs
+    } cases[] = {{"dependent.mdl", "libfixturedep.so"}, {"plain.mdl", "libc.so.6"}};
+    for (const Case& c : cases) {
+        MarkerScope marker(work_ / "marker");
+        std::filesystem::remove_all(Plugins());
+        std::filesystem::create_directory(Plugins());
+        CopyFile(Fixture(c.plugin), Plugin(c.plugin));
+        CopyFile(UNSIGNED_MARKER_DEPENDENCY, Plugin(c.library));
+        CapturedLog log;
+        EXPECT_THAT(Discover({}), IsEmpty()) << c.library;
+        EXPECT_FALSE(marker.Left()) << "code of the unsigned " << c.library << " ran";
+        const std::vector<std::string> lines = log.Lines();
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_THAT(std::vector<std::string>(lines.end() - 3, lines.end()),
+                    ElementsAre(FormatText("The file '%s' is signed and the signature was verified.", c.plugin),
+                                std::string("Verifying embedded signaturte of file ") + c.library + "...",
+                                std::string("Plugin load failed: The file '") + c.library + "' is not signed"));
+    }
+}
+
+TEST_F(Discovery, SignedLibraryBesideAPluginIsCheckedAndLoaded)
+{
+    CopyFile(Fixture("dependent.mdl"), Plugin("dependent.mdl"));
+    CopyFile(Fixture("libfixturedep.so"), Plugin("libfixturedep.so"));
+    CapturedLog log;
+    EXPECT_THAT(Discover({}), ElementsAre("dependent.mdl"));
+    const std::vector<std::string> lines = log.Lines();
+    auto checked = std::find(lines.begin(), lines.end(), "Verifying embedded signaturte of file libfixturedep.so...");
+    ASSERT_NE(checked, lines.end());
+    EXPECT_EQ(checked[1], "The file 'libfixturedep.so' is signed and the signature was verified.");
+    EXPECT_EQ(checked[2], "Loading 'dependent.mdl'.");
+}
+
+// The files are rewritten in place right after their check: what was
+// checked is what runs.
+TEST_F(Discovery, FilesRewrittenAfterTheCheckLoadTheCheckedContent)
+{
+    struct Case {
+        const char* rewritten;
+        const char* unsignedContent;
+    } cases[] = {{"dependent.mdl", UNSIGNED_MARKER}, {"libfixturedep.so", UNSIGNED_MARKER_DEPENDENCY}};
+    for (const Case& c : cases) {
+        MarkerScope marker(work_ / "marker");
+        CopyFile(Fixture("dependent.mdl"), Plugin("dependent.mdl"));
+        CopyFile(Fixture("libfixturedep.so"), Plugin("libfixturedep.so"));
+        const std::string path = Plugin(c.rewritten);
+        HookedLog log(FormatText("The file '%s' is signed", c.rewritten),
+                      [&] { WriteFile(path, ReadFile(c.unsignedContent)); });
+        EXPECT_THAT(Discover({}), ElementsAre("dependent.mdl")) << c.rewritten;
+        EXPECT_FALSE(marker.Left()) << "unchecked content of " << c.rewritten << " ran";
+        EXPECT_EQ(ReadFile(path), ReadFile(c.unsignedContent)) << "the file was not rewritten";
+    }
+}
+
+// True when a descriptor of this process reads the file past its start, or
+// the file is mapped: its content is being read.
+bool BeingRead(const std::string& path)
+{
+    if (ReadFile("/proc/self/maps").find(path) != std::string::npos)
+        return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (std::filesystem::read_symlink(entry.path(), error) != path)
+            continue;
+        const std::string info = ReadFile("/proc/self/fdinfo/" + entry.path().filename().string());
+        if (info.compare(0, 4, "pos:") == 0 && std::strtoll(info.c_str() + 4, nullptr, 10) > 0)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(Discovery, FileTruncatedWhileCheckedFailsWithoutFault)
+{
+    // A large content with a well-formed signature, so the check reads it all.
+    const std::string path = Plugin("large.mdl");
+    {
+        std::string content(std::size_t(96) << 20, '\x01');
+        const std::string signature = SignatureOf(Fixture("plain.mdl"));
+        unsigned char length[4];
+        platform::EncodeSignatureLength(std::uint32_t(signature.size()), length);
+        WriteFile(path, content + signature + std::string(reinterpret_cast<char*>(length), 4) +
+                            platform::kSignatureMagic);
+    }
+    std::atomic<bool> done{false};
+    std::atomic<bool> truncated{false};
+    std::thread truncating([&] {
+        while (!done) {
+            if (BeingRead(path)) {
+                truncated = truncate(path.c_str(), 0) == 0;
+                return;
+            }
+        }
+    });
+    CapturedLog log;
+    EXPECT_THAT(Discover({}), IsEmpty());
+    done = true;
+    truncating.join();
+    EXPECT_TRUE(truncated) << "the file was not truncated while it was read";
+    EXPECT_THAT(log.Lines().back(), testing::MatchesRegex(
+        "Plugin load failed: Error 0x800(70005|96010) occured during verify the signature of the 'large.mdl' file."));
 }
 
 TEST_F(Discovery, RemoveReleasesTheRecord)

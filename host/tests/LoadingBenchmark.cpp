@@ -8,6 +8,7 @@
 #include "platform/TrustVerifier.h"
 
 #include <benchmark/benchmark.h>
+#include <openssl/evp.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +37,7 @@ private:
     TempDir dir_;
 };
 
+// The check of one plug-in: its sealed copy made and verified.
 void VerifyOnePlugin(benchmark::State& state)
 {
     PluginFolder folder;
@@ -43,15 +45,27 @@ void VerifyOnePlugin(benchmark::State& state)
     struct stat info;
     stat(path.c_str(), &info);
     for (auto _ : state) {
-        platform::FileHandle file = platform::FileHandle::OpenForReading(path);
-        platform::TrustVerification verification;
-        if (verification.Verify(file) != platform::trust::kSuccess)
+        const platform::SealedFile file = platform::SealedFile::Copy(path);
+        if (platform::VerifyTrust(file).status != platform::trust::kSuccess)
             state.SkipWithError("the plug-in did not verify; is the development CA trusted?");
-        verification.Close();
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * info.st_size);
 }
 BENCHMARK(VerifyOnePlugin)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// SHA-256 of the same bytes, the measure the check is compared with.
+void Sha256OfOnePlugin(benchmark::State& state)
+{
+    const std::string bytes = testing_support::ReadFile(testing_support::Fixture("payload.mdl"));
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    for (auto _ : state) {
+        unsigned size = 0;
+        EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_sha256(), nullptr);
+        benchmark::DoNotOptimize(digest);
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes.size()));
+}
+BENCHMARK(Sha256OfOnePlugin)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void DiscoverTenPlugins(benchmark::State& state)
 {

@@ -1,0 +1,165 @@
+#include "SealedFile.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace platform {
+namespace {
+
+constexpr unsigned kSeals = F_SEAL_WRITE | F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL;
+constexpr std::size_t kMaxMemoryFileName = 200;
+
+class OwnedDescriptor {
+public:
+    explicit OwnedDescriptor(int fd) : fd_(fd) {}
+    ~OwnedDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    OwnedDescriptor(const OwnedDescriptor&) = delete;
+    OwnedDescriptor& operator=(const OwnedDescriptor&) = delete;
+    int Get() const { return fd_; }
+    int Take() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+// Reads size bytes of source into the memory file; EIO when the source
+// ends early or goes on beyond them.
+int CopyContent(int source, int target, std::size_t size)
+{
+    if (size == 0) {
+        char probe;
+        return ::read(source, &probe, 1) == 0 ? 0 : EIO;
+    }
+    if (ftruncate(target, off_t(size)) != 0)
+        return errno;
+    void* area = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, target, 0);
+    if (area == MAP_FAILED)
+        return errno;
+    auto* out = static_cast<char*>(area);
+    std::size_t done = 0;
+    int error = 0;
+    while (done < size) {
+        const ssize_t got = ::read(source, out + done, size - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            error = got < 0 ? errno : EIO;
+            break;
+        }
+        done += std::size_t(got);
+    }
+    char more;
+    if (!error && ::read(source, &more, 1) != 0)
+        error = EIO;
+    munmap(area, size);
+    return error;
+}
+
+std::string MemoryFileName(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return name.substr(0, kMaxMemoryFileName);
+}
+
+} // namespace
+
+SealedFile SealedFile::Copy(const std::string& path)
+{
+    SealedFile copy;
+    OwnedDescriptor source(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    struct stat info;
+    if (source.Get() < 0 || fstat(source.Get(), &info) != 0) {
+        copy.error_ = errno;
+        return copy;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        copy.plain_ = false;
+        copy.error_ = S_ISDIR(info.st_mode) ? EISDIR : ENOEXEC;
+        return copy;
+    }
+    OwnedDescriptor memory(memfd_create(MemoryFileName(path).c_str(), MFD_CLOEXEC | MFD_ALLOW_SEALING));
+    if (memory.Get() < 0) {
+        copy.error_ = errno;
+        return copy;
+    }
+    const std::size_t size = std::size_t(info.st_size);
+    if (const int error = CopyContent(source.Get(), memory.Get(), size)) {
+        copy.error_ = error;
+        return copy;
+    }
+    if (fcntl(memory.Get(), F_ADD_SEALS, kSeals) != 0) {
+        copy.error_ = errno;
+        return copy;
+    }
+    if (size > 0) {
+        void* data = mmap(nullptr, size, PROT_READ, MAP_SHARED, memory.Get(), 0);
+        if (data == MAP_FAILED) {
+            copy.error_ = errno;
+            return copy;
+        }
+        copy.data_ = data;
+        copy.size_ = size;
+    }
+    copy.fd_ = memory.Take();
+    return copy;
+}
+
+SealedFile::SealedFile(SealedFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      error_(other.error_),
+      plain_(other.plain_),
+      data_(std::exchange(other.data_, nullptr)),
+      size_(std::exchange(other.size_, 0))
+{
+}
+
+SealedFile& SealedFile::operator=(SealedFile&& other) noexcept
+{
+    if (this != &other) {
+        Release();
+        fd_ = std::exchange(other.fd_, -1);
+        error_ = other.error_;
+        plain_ = other.plain_;
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+    }
+    return *this;
+}
+
+SealedFile::~SealedFile()
+{
+    Release();
+}
+
+void SealedFile::Release()
+{
+    if (data_)
+        munmap(data_, size_);
+    if (fd_ >= 0)
+        ::close(fd_);
+    data_ = nullptr;
+    size_ = 0;
+    fd_ = -1;
+}
+
+bool SealedFile::MoveAbove(int descriptor)
+{
+    const int moved = fcntl(fd_, F_DUPFD_CLOEXEC, descriptor + 1);
+    if (moved < 0)
+        return false;
+    ::close(fd_);
+    fd_ = moved;
+    return true;
+}
+
+} // namespace platform
