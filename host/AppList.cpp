@@ -7,6 +7,7 @@
 #include "platform/DirectorySearch.h"
 #include "platform/LibraryLoader.h"
 #include "platform/Paths.h"
+#include "platform/TextEncoding.h"
 #include "platform/TrustVerifier.h"
 
 #include <cerrno>
@@ -113,17 +114,18 @@ void tAppList::LoadPlugins()
     const std::string extension = SettingOr(settings_, "PluginExt", ".mdl");
     const bool verify = SignatureCheckWanted(settings_.GetSettingByName("VerifySignature"));
 
-    WriteHostLog("Trying load plugins from '" + folder + "'.");
+    WriteHostLog("Trying load plugins from '" + platform::PrintableText(folder) + "'.");
     platform::DirectorySearch search;
     const int found = search.FindFirst(folder, "*" + extension);
     if (found != 0) {
-        WriteHostLog("Plugins not found. ErrCode:" + std::to_string(found) + "Path:" + folder + "*" + extension);
+        WriteHostLog("Plugins not found. ErrCode:" + std::to_string(found) + "Path:" +
+                     platform::PrintableText(folder + "*" + extension));
         return;
     }
     do {
-        const std::string entry = search.Name();
+        const std::string path = folder + search.Name();
+        const std::string entry = platform::PrintableText(search.Name());
         WriteHostLog("Plugin found : " + entry);
-        const std::string path = folder + entry;
         try {
             // Read once: the content checked is the content loaded. The
             // libraries it needs from its folder are code like itself.
@@ -144,7 +146,7 @@ void tAppList::LoadPlugins()
 
 void tAppList::VerifyFile(const std::string& path, const platform::SealedFile& file)
 {
-    const std::string name = platform::ExtractFileName(path);
+    const std::string name = platform::PrintableText(platform::ExtractFileName(path));
     WriteHostLog("Verifying embedded signaturte of file " + name + "...");
     const platform::TrustResult result = platform::VerifyTrust(file);
     if (result.status != platform::trust::kSuccess)

@@ -92,7 +92,9 @@ int HostMain(tApplication& application)
         if (!window.ReadClassName(ownClassName, errorText))
             throw EHostError(SystemErrorMessage(LoadMessage(msg::CannotGetWindowClass), errorText));
 
-        platform::InstanceLock lock(kInstanceLockName, LoadMessage(msg::CannotCreateMutex));
+        platform::InstanceLock lock(
+            platform::InstanceLock::NameForDisplay(kInstanceLockName, gdk_display_get_name(gdk_display_get_default())),
+            LoadMessage(msg::CannotCreateMutex));
         if (platform::FindCmdLineSwitch("BATCH") || lock.TryAcquire())
             RunProgram(application, lock);
         else

@@ -1,5 +1,7 @@
 #include "HostMessages.h"
 
+#include "platform/TextEncoding.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -87,5 +89,6 @@ std::string SystemErrorMessage(const std::string& operation, const std::string& 
 
 std::string FileErrorMessage(const char* action, const std::string& fileName, const std::string& reason)
 {
-    return FormatText("Не удаётся %s файл \"%s\". %s", action, fileName.c_str(), reason.c_str());
+    return FormatText("Не удаётся %s файл \"%s\". %s", action, platform::PrintableText(fileName).c_str(),
+                      reason.c_str());
 }

@@ -3,6 +3,7 @@
 #include "HostError.h"
 #include "HostMessages.h"
 #include "platform/LibraryLoader.h"
+#include "platform/TextEncoding.h"
 
 #include <utility>
 
@@ -12,7 +13,8 @@ tLibrary::tLibrary(platform::LibraryImage image) : fileName_(image.path), image_
     handle_ = platform::LoadLibraryImage(image_, systemText);
     if (!handle_)
         throw EHostError(LoadMessage(msg::SystemError) +
-                         FormatMessage(msg::CannotLoadLibrary, fileName_, systemText));
+                         FormatMessage(msg::CannotLoadLibrary, platform::PrintableText(fileName_),
+                                       platform::PrintableText(systemText)));
 }
 
 tLibrary::~tLibrary()

@@ -4,6 +4,7 @@
 #include "HostMessages.h"
 #include "platform/CommandLine.h"
 #include "platform/Paths.h"
+#include "platform/PlainFile.h"
 #include "platform/SystemError.h"
 
 #include <cerrno>
@@ -31,11 +32,14 @@ tLogFile::tLogFile(const std::string& fileName)
         if (platform::FindCmdLineSwitch("LOG")) {
             // Appended to; another process may read it but never write it
             // while this one holds the exclusive lock on the open file.
+            // Only a plain file: a pipe would block the start, a link would
+            // append to another file.
             const char* action = exists ? "открыть" : "создать";
             const int flags = exists ? O_WRONLY : (O_RDWR | O_CREAT);
-            fd_ = ::open(fileName.c_str(), flags | O_APPEND | O_CLOEXEC, 0644);
+            std::string reason;
+            fd_ = platform::OpenPlainFile(fileName, flags | O_APPEND | O_NOFOLLOW, reason);
             if (fd_ < 0)
-                RaiseOpenError(action, fileName, errno);
+                throw EFileError(FileErrorMessage(action, fileName, reason));
             if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
                 const int error = errno;
                 if (error == EWOULDBLOCK)

@@ -3,12 +3,13 @@
 #include "HostError.h"
 #include "LogFile.h"
 #include "platform/Paths.h"
+#include "platform/TextEncoding.h"
 
 #include <utility>
 
 tModelingApp::tModelingApp(platform::LibraryImage image)
 {
-    const std::string name = platform::ExtractFileName(image.path);
+    const std::string name = platform::PrintableText(platform::ExtractFileName(image.path));
     try {
         WriteHostLog("Loading '" + name + "'.");
         library_ = std::make_unique<tLibrary>(std::move(image));

@@ -3,71 +3,84 @@
 #include "HostError.h"
 #include "HostMessages.h"
 #include "platform/Paths.h"
+#include "platform/PlainFile.h"
+#include "platform/TextEncoding.h"
 #include "platform/SystemError.h"
 
 #include <glib.h>
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
-#include <iterator>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 using platform::ReadGuard;
 using platform::WriteGuard;
 
-// Names are compared without regard to case (letters of every script).
-bool SameName(const std::string& a, const std::string& b)
+bool IsAscii(const char* text, std::size_t size)
 {
-    if (g_utf8_validate(a.data(), gssize(a.size()), nullptr) &&
-        g_utf8_validate(b.data(), gssize(b.size()), nullptr)) {
-        gchar* foldedA = g_utf8_casefold(a.data(), gssize(a.size()));
-        gchar* foldedB = g_utf8_casefold(b.data(), gssize(b.size()));
-        const bool same = std::strcmp(foldedA, foldedB) == 0;
-        g_free(foldedA);
-        g_free(foldedB);
-        return same;
-    }
-    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+    for (std::size_t i = 0; i < size; ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+            return false;
+    return true;
 }
 
-// Lines end with CR LF, a lone CR or a lone LF; a NUL ends the text.
-std::vector<std::string> SplitLines(const std::string& text)
+std::string CaseFolded(const char* text, std::size_t size)
 {
-    std::vector<std::string> lines;
-    const std::size_t end = std::min(text.size(), text.find('\0'));
-    std::size_t start = 0;
-    while (start < end) {
-        std::size_t stop = start;
-        while (stop < end && text[stop] != '\r' && text[stop] != '\n')
-            ++stop;
-        lines.push_back(text.substr(start, stop - start));
-        if (stop < end && text[stop] == '\r' && stop + 1 < end && text[stop + 1] == '\n')
-            ++stop;
-        start = stop + 1;
-    }
-    return lines;
+    gchar* folded = g_utf8_casefold(text, gssize(size));
+    std::string result(folded);
+    g_free(folded);
+    return result;
 }
 
-std::string JoinLines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
+// A name that lines are compared with without regard to case (letters of
+// every script); folded once, so that most lines compare without copies.
+class NameKey {
+public:
+    explicit NameKey(const std::string& name)
+        : name_(name), valid_(g_utf8_validate(name.data(), gssize(name.size()), nullptr))
+    {
+        if (valid_)
+            folded_ = CaseFolded(name.data(), name.size());
+    }
+
+    bool Matches(const char* part, std::size_t size) const
+    {
+        const bool partValid = IsAscii(part, size) || g_utf8_validate(part, gssize(size), nullptr);
+        if (!valid_ || !partValid)
+            return size == name_.size() && strncasecmp(part, name_.data(), size) == 0;
+        if (IsAscii(part, size)) {
+            // ASCII letters fold to their lower case and nothing else changes.
+            if (size != folded_.size())
+                return false;
+            for (std::size_t i = 0; i < size; ++i)
+                if (g_ascii_tolower(part[i]) != folded_[i])
+                    return false;
+            return true;
+        }
+        return CaseFolded(part, size) == folded_;
+    }
+
+private:
+    const std::string& name_;
+    bool valid_;
+    std::string folded_;
+};
 
 [[noreturn]] void RaiseFileError(const char* action, const std::string& fileName, int error)
 {
     throw EFileError(FileErrorMessage(action, fileName, platform::SystemErrorText(error)));
 }
 
-std::string NamePart(const std::string& line)
+std::string NamePart(std::string_view line)
 {
     const std::size_t equals = line.find('=');
-    return equals == std::string::npos ? std::string() : line.substr(0, equals);
+    return equals == std::string_view::npos ? std::string() : std::string(line.substr(0, equals));
 }
 
 } // namespace
@@ -99,7 +112,7 @@ void tSettings::Init(bool useLock)
 {
     if (useLock)
         lock_ = std::make_unique<platform::ReadWriteLock>();
-    lines_ = std::make_unique<std::vector<std::string>>();
+    lines_ = std::make_unique<SettingsLines>();
 }
 
 void tSettings::Cleanup()
@@ -113,7 +126,7 @@ void tSettings::Load(const std::string& fileName)
     WriteGuard guard(lock_.get());
     const std::string file = fileName.empty() ? fileName_ : fileName;
     if (!platform::FileExists(file))
-        throw EFileError(FormatMessage(msg::CannotReadSettings, file));
+        throw EFileError(FormatMessage(msg::CannotReadSettings, platform::PrintableText(file)));
     if (!section_.empty()) {
         LoadIni(file);
         fileName_ = file;
@@ -140,13 +153,30 @@ void tSettings::Save(const std::string& fileName)
 
 void tSettings::LoadPlain(const std::string& fileName)
 {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
-        RaiseFileError("открыть", fileName, errno);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
-        RaiseFileError("прочитать", fileName, errno);
-    *lines_ = SplitLines(text);
+    std::string reason;
+    const int fd = platform::OpenPlainFile(fileName, O_RDONLY, reason);
+    if (fd < 0)
+        throw EFileError(FileErrorMessage("открыть", fileName, reason));
+    std::string text;
+    struct stat info;
+    if (fstat(fd, &info) == 0)
+        text.reserve(std::size_t(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            RaiseFileError("прочитать", fileName, error);
+        }
+        if (got == 0)
+            break;
+        text.append(buffer, std::size_t(got));
+    }
+    ::close(fd);
+    lines_->Split(std::move(text));
 }
 
 void tSettings::SavePlain(const std::string& fileName) const
@@ -154,7 +184,7 @@ void tSettings::SavePlain(const std::string& fileName) const
     std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
     if (!out)
         RaiseFileError("создать", fileName, errno);
-    const std::string text = JoinLines(*lines_);
+    const std::string text = lines_->Join();
     out.write(text.data(), std::streamsize(text.size()));
     out.flush();
     if (!out)
@@ -171,18 +201,18 @@ void tSettings::LoadIni(const std::string& fileName)
         g_key_file_free(keys);
         throw EFileError(FileErrorMessage("прочитать", fileName, reason));
     }
-    std::vector<std::string> lines;
+    std::string lines;
     gsize count = 0;
     if (gchar** names = g_key_file_get_keys(keys, section_.c_str(), &count, nullptr)) {
         for (gsize i = 0; i < count; ++i) {
             gchar* value = g_key_file_get_value(keys, section_.c_str(), names[i], nullptr);
-            lines.push_back(std::string(names[i]) + "=" + (value ? value : ""));
+            lines.append(names[i]).append("=").append(value ? value : "").append("\n");
             g_free(value);
         }
         g_strfreev(names);
     }
     g_key_file_free(keys);
-    *lines_ = std::move(lines);
+    lines_->Split(std::move(lines));
 }
 
 void tSettings::SaveIni(const std::string& fileName) const
@@ -190,9 +220,10 @@ void tSettings::SaveIni(const std::string& fileName) const
     GKeyFile* keys = g_key_file_new();
     if (platform::FileExists(fileName))
         g_key_file_load_from_file(keys, fileName.c_str(), G_KEY_FILE_KEEP_COMMENTS, nullptr);
-    for (const std::string& line : *lines_) {
+    for (std::size_t i = 0; i < lines_->Size(); ++i) {
+        const std::string_view line = lines_->At(i);
         const std::string name = NamePart(line);
-        if (line.find('=') != std::string::npos)
+        if (line.find('=') != std::string_view::npos)
             g_key_file_set_value(keys, section_.c_str(), name.c_str(), ValueOf(name).c_str());
     }
     GError* error = nullptr;
@@ -208,10 +239,10 @@ void tSettings::AssignTo(tSettings& target) const
 {
     ReadGuard read(lock_.get());
     WriteGuard write(target.lock_.get());
-    const std::string text = JoinLines(*lines_);
+    std::string text = lines_->Join();
     target.section_ = section_;
     target.fileName_ = fileName_;
-    *target.lines_ = SplitLines(text);
+    target.lines_->Split(std::move(text));
 }
 
 void tSettings::SetSection(const std::string& section)
@@ -241,7 +272,7 @@ std::string tSettings::GetFileName() const
 int tSettings::GetCount() const
 {
     ReadGuard guard(lock_.get());
-    return int(lines_->size());
+    return int(lines_->Size());
 }
 
 std::string tSettings::GetNameByIndex(int index) const
@@ -285,26 +316,27 @@ int tSettings::AddName(const std::string& name, const std::string& value)
     WriteGuard guard(lock_.get());
     const int index = FindName(name);
     if (index >= 0) {
-        (*lines_)[std::size_t(index)] = name + "=" + value;
+        lines_->Set(std::size_t(index), name + "=" + value);
         return index;
     }
-    lines_->push_back(name + "=" + value);
-    return int(lines_->size()) - 1;
+    lines_->Append(name + "=" + value);
+    return int(lines_->Size()) - 1;
 }
 
-const std::string& tSettings::LineAt(int index) const
+std::string_view tSettings::LineAt(int index) const
 {
-    if (index < 0 || index >= int(lines_->size()))
+    if (index < 0 || index >= int(lines_->Size()))
         throw EListIndexError(FormatText("Индекс списка вне допустимого диапазона (%d)", index));
-    return (*lines_)[std::size_t(index)];
+    return lines_->At(std::size_t(index));
 }
 
 int tSettings::FindName(const std::string& name) const
 {
-    for (std::size_t i = 0; i < lines_->size(); ++i) {
-        const std::string& line = (*lines_)[i];
+    const NameKey key(name);
+    for (std::size_t i = 0; i < lines_->Size(); ++i) {
+        const std::string_view line = lines_->At(i);
         const std::size_t equals = line.find('=');
-        if (equals != std::string::npos && SameName(line.substr(0, equals), name))
+        if (equals != std::string_view::npos && key.Matches(line.data(), equals))
             return int(i);
     }
     return -1;
@@ -315,8 +347,8 @@ std::string tSettings::ValueOf(const std::string& name) const
     const int index = FindName(name);
     if (index < 0)
         return {};
-    const std::string& line = (*lines_)[std::size_t(index)];
-    return line.substr(line.find('=') + 1);
+    const std::string_view line = lines_->At(std::size_t(index));
+    return std::string(line.substr(line.find('=') + 1));
 }
 
 void tSettings::SetValue(const std::string& name, const std::string& value)
@@ -324,10 +356,10 @@ void tSettings::SetValue(const std::string& name, const std::string& value)
     const int index = FindName(name);
     if (!value.empty()) {
         if (index >= 0)
-            (*lines_)[std::size_t(index)] = name + "=" + value;
+            lines_->Set(std::size_t(index), name + "=" + value);
         else
-            lines_->push_back(name + "=" + value);
+            lines_->Append(name + "=" + value);
     } else if (index >= 0) {
-        lines_->erase(lines_->begin() + index);
+        lines_->Erase(std::size_t(index));
     }
 }

@@ -2,11 +2,12 @@
 // Named text settings: an ordered list of name=value lines, read from and
 // written to a plain settings file or one section of an INI file.
 
+#include "SettingsLines.h"
 #include "platform/ReadWriteLock.h"
 
 #include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
 class tSettings {
 public:
@@ -46,7 +47,7 @@ protected:
 
 private:
     // The parts below run with the lock already held.
-    const std::string& LineAt(int index) const;
+    std::string_view LineAt(int index) const;
     int FindName(const std::string& name) const;
     std::string ValueOf(const std::string& name) const;
     void SetValue(const std::string& name, const std::string& value);
@@ -58,5 +59,5 @@ private:
     std::unique_ptr<platform::ReadWriteLock> lock_;
     std::string section_;
     std::string fileName_;
-    std::unique_ptr<std::vector<std::string>> lines_;
+    std::unique_ptr<SettingsLines> lines_;
 };

@@ -40,6 +40,12 @@ void InstallFormStyle()
                                                GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 }
 
+// The plug-in's file name as it is written to the log.
+std::string LogName(const tModelingApp& app)
+{
+    return platform::PrintableText(app.GetLibraryName(false));
+}
+
 void PlaceSideColumn(Gtk::Box& side, Gtk::Widget& upper, Gtk::Widget& logo, Gtk::Widget& lower)
 {
     side.set_size_request(120, -1);
@@ -157,7 +163,7 @@ void TfmModeling::ListTitles()
         std::array<std::uint16_t, kTitleUnits> title{};
         const std::int32_t result = app->pmGetName(title.data(), &size);
         if (result != 0) {
-            WriteHostLog("Unable to get name from plugin '" + app->GetLibraryName(false) +
+            WriteHostLog("Unable to get name from plugin '" + LogName(*app) +
                          "'. ErrCode= " + std::to_string(result));
             appList_->Remove(app);
             continue;
@@ -219,7 +225,7 @@ void TfmModeling::bbChooseStartClick()
         WriteHostLog(NoPluginText("START", "start", index));
         return;
     }
-    const std::string name = app->GetLibraryName(false);
+    const std::string name = LogName(*app);
     app->pmInit(std::intptr_t(applicationWindow_));
     if (app->pmGetHandle() == -1)
         WriteHostLog("START: Plugin " + name + " has invalid window handle.");
@@ -244,7 +250,7 @@ void TfmModeling::bbShowBackClick()
         WriteHostLog(NoPluginText("BACK", "close", index));
         return;
     }
-    const std::string name = app->GetLibraryName(false);
+    const std::string name = LogName(*app);
     WriteHostLog("Closing " + name + "...");
     app->pmDone();
     WriteHostLog("Closed " + name + ".");
@@ -293,7 +299,7 @@ void TfmModeling::pnAppResize()
     }
     const std::intptr_t window = app->pmGetHandle();
     if (window == -1)
-        WriteHostLog("RESIZE: Plugin " + app->GetLibraryName(false) + " has invalid window handle.");
+        WriteHostLog("RESIZE: Plugin " + LogName(*app) + " has invalid window handle.");
     else
         pnApp.FitWindow(static_cast<unsigned long>(window), true);
 }
@@ -337,7 +343,7 @@ void TfmModeling::WMExitSizeMove()
         return;
     const std::intptr_t window = app->pmGetHandle();
     if (window == -1) {
-        WriteHostLog("MOVE END: Plugin " + app->GetLibraryName(false) + " has invalid window handle.");
+        WriteHostLog("MOVE END: Plugin " + LogName(*app) + " has invalid window handle.");
         return;
     }
     pnApp.Reattach(static_cast<unsigned long>(window));

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <glib.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,14 +23,33 @@ bool IsPrivateFolder(const std::string& path)
            (info.st_mode & 077) == 0;
 }
 
-// The session's runtime folder, or a private per-user folder in /tmp.
+// The user's own cache folder: XDG_CACHE_HOME, or .cache in the home folder.
+std::string CacheFolder()
+{
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && cache[0] == '/')
+        return cache;
+    const char* home = std::getenv("HOME");
+    if (!home || home[0] != '/') {
+        const passwd* user = getpwuid(getuid());
+        home = user ? user->pw_dir : nullptr;
+    }
+    return home && home[0] == '/' ? std::string(home) + "/.cache" : std::string();
+}
+
+// The session's runtime folder, or a private folder in the user's cache
+// folder, which no other user can have made.
 std::string LockFolder(int& error)
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime && *runtime && IsPrivateFolder(runtime))
         return runtime;
-    const std::string folder = "/tmp/modeling-" + std::to_string(getuid());
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    const std::string cache = CacheFolder();
+    if (cache.empty()) {
+        error = ENOENT;
+        return {};
+    }
+    const std::string folder = cache + "/modeling";
+    if (g_mkdir_with_parents(folder.c_str(), 0700) != 0) {
         error = errno;
         return {};
     }
@@ -40,6 +61,24 @@ std::string LockFolder(int& error)
 }
 
 } // namespace
+
+std::string InstanceLock::NameForDisplay(const std::string& name, const std::string& display)
+{
+    // host:number.screen: the screen does not matter, nor "unix" as host.
+    std::string key = display;
+    const std::size_t colon = key.rfind(':');
+    if (colon != std::string::npos) {
+        const std::size_t dot = key.find('.', colon);
+        if (dot != std::string::npos)
+            key.erase(dot);
+        if (key.compare(0, colon, "unix") == 0)
+            key.erase(0, colon);
+    }
+    for (char& c : key)
+        if (c == '/')
+            c = '_';
+    return name + "-" + key;
+}
 
 InstanceLock::InstanceLock(const std::string& name, const std::string& operationText)
 {

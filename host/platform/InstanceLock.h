@@ -1,6 +1,8 @@
 #pragma once
-// Keeps the program to one instance per user session: an advisory lock on a
-// file named after the instance's identifier. A holder that dies releases it.
+// Keeps the program to one instance per user and display: an advisory lock
+// on a file named after the instance's identifier and the display, in the
+// session's runtime folder or the user's own cache folder. A holder that
+// dies releases it.
 
 #include <string>
 
@@ -14,6 +16,9 @@ public:
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
+
+    // The lock's name for an X display name (host:number.screen).
+    static std::string NameForDisplay(const std::string& name, const std::string& display);
 
     // Takes the lock without waiting. False only when another process holds
     // it; any other failure counts as acquired.

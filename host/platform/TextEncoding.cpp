@@ -1,5 +1,10 @@
 #include "TextEncoding.h"
 
+#include <glib.h>
+
+#include <cstdio>
+#include <cstring>
+
 namespace platform {
 namespace {
 void AppendUtf8(std::string& out, std::uint32_t code)
@@ -37,6 +42,35 @@ std::string Utf16ToUtf8(const std::uint16_t* text, std::size_t count)
             AppendUtf8(out, unit);
         }
     }
+    return out;
+}
+
+std::string PrintableText(const std::string& text)
+{
+    gchar* valid = g_utf8_make_valid(text.data(), gssize(text.size()));
+    const gchar* end = valid + std::strlen(valid);
+    std::string out;
+    out.reserve(text.size());
+    for (const gchar* at = valid; at < end; at = g_utf8_next_char(at)) {
+        const gunichar code = g_utf8_get_char(at);
+        char escape[8];
+        if (code == '\r') {
+            out += "\\r";
+        } else if (code == '\n') {
+            out += "\\n";
+        } else if (code == '\t') {
+            out += "\\t";
+        } else if (code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0)) {
+            std::snprintf(escape, sizeof escape, "\\x%02X", unsigned(code));
+            out += escape;
+        } else if (code == 0x2028 || code == 0x2029) {
+            std::snprintf(escape, sizeof escape, "\\u%04X", unsigned(code));
+            out += escape;
+        } else {
+            out.append(at, std::size_t(g_utf8_next_char(at) - at));
+        }
+    }
+    g_free(valid);
     return out;
 }
 

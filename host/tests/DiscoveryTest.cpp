@@ -411,6 +411,29 @@ TEST_F(Discovery, FileTruncatedWhileCheckedFailsWithoutFault)
         "Plugin load failed: Error 0x800(70005|96010) occured during verify the signature of the 'large.mdl' file."));
 }
 
+// A file name holding line ends and other control characters writes no
+// line of its own into the log.
+TEST_F(Discovery, FileNamesCannotForgeLogLines)
+{
+    const std::string forged = "x\r\n01.01.2026 0:00:00 Plugin good.mdl loaded correctry.\x1b[2K\xff.mdl";
+    WriteFile(Plugin(forged), "not a library");
+    CapturedLog log;
+    EXPECT_THAT(Discover({"VerifySignature=0"}), IsEmpty());
+    const std::vector<std::string> lines = testing_support::SplitCrLf(log.Raw());
+    const std::string printable =
+        "x\\r\\n01.01.2026 0:00:00 Plugin good.mdl loaded correctry.\\x1B[2K\uFFFD.mdl";
+    EXPECT_THAT(log.Lines(), testing::Contains("Plugin found : " + printable));
+    EXPECT_THAT(log.Lines(), testing::Contains("Loading '" + printable + "'."));
+    for (const std::string& line : lines) {
+        // The failure's message carries its own line end before the system's text.
+        if (line.rfind("Система сообщает: ", 0) == 0) {
+            EXPECT_THAT(line, testing::HasSubstr(printable));
+            continue;
+        }
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(line[0]))) << "a line without a time stamp: " << line;
+    }
+}
+
 TEST_F(Discovery, RemoveReleasesTheRecord)
 {
     CopyFile(Fixture("plain.mdl"), Plugin("plain.mdl"));

@@ -1,4 +1,5 @@
 #include "HostError.h"
+#include "HostMessages.h"
 #include "LogFile.h"
 #include "TestSupport.h"
 #include "platform/DateTimeFormat.h"
@@ -7,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -90,6 +92,34 @@ TEST(LogFile, FileThatCannotBeCreatedRaisesFileError)
     TempDir dir;
     CommandLineScope logging({"-log"});
     EXPECT_THROW(tLogFile(dir / "missing-folder/m.log"), EFileError);
+}
+
+// A pipe would block the start; a link, or a link to nowhere, would append
+// to (or create) another file.
+TEST(LogFile, OnlyAPlainFileIsOpened)
+{
+    TempDir dir;
+    CommandLineScope logging({"-log"});
+    WriteFile(dir / "other.txt", "keep");
+    ASSERT_EQ(mkfifo((dir / "pipe.log").c_str(), 0600), 0);
+    ASSERT_EQ(symlink((dir / "other.txt").c_str(), (dir / "link.log").c_str()), 0);
+    ASSERT_EQ(symlink((dir / "created.txt").c_str(), (dir / "dangling.log").c_str()), 0);
+    struct Case {
+        const char* name;
+        const char* message;
+    } cases[] = {{"pipe.log", "Не удаётся открыть файл \"%s\". Это не обычный файл"},
+                 {"link.log", "Не удаётся открыть файл \"%s\". Это символическая ссылка"},
+                 {"dangling.log", "Не удаётся создать файл \"%s\". Это символическая ссылка"}};
+    for (const Case& c : cases) {
+        try {
+            tLogFile log(dir / c.name);
+            ADD_FAILURE() << c.name << " was opened";
+        } catch (const EFileError& error) {
+            EXPECT_EQ(error.what(), FormatText(c.message, (dir / c.name).c_str()));
+        }
+    }
+    EXPECT_EQ(ReadFile(dir / "other.txt"), "keep");
+    EXPECT_FALSE(platform::FileExists(dir / "created.txt"));
 }
 
 TEST(DateTimeFormat, FollowsTheUsersShortDateAndLongTime)

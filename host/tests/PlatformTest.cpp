@@ -2,14 +2,17 @@
 #include "TestSupport.h"
 #include "platform/CommandLine.h"
 #include "platform/DirectorySearch.h"
+#include "platform/InstanceLock.h"
 #include "platform/Paths.h"
 #include "platform/TextEncoding.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <set>
 
 using testing_support::CommandLineScope;
@@ -71,6 +74,75 @@ TEST(TextEncoding, Utf16ToUtf8)
     const std::uint16_t title[] = {0x0414, 0x0438, 0x043D, ' ', 0xD83D, 0xDE00, 0xD800, 'x', 0, 'y'};
     EXPECT_EQ(platform::Utf16ToUtf8(title, 10), "Дин \xF0\x9F\x98\x80\xEF\xBF\xBDx");
     EXPECT_EQ(platform::Utf16ToUtf8(title, 3), "Дин");
+}
+
+TEST(TextEncoding, PrintableTextKeepsOneLine)
+{
+    const struct {
+        std::string text;
+        std::string printable;
+    } cases[] = {
+        {"plain.mdl", "plain.mdl"},
+        {"Модель.mdl", "Модель.mdl"},
+        {"a\r\n01.01.2026 0:00:00 Plugin b.mdl loaded correctry.", "a\\r\\n01.01.2026 0:00:00 Plugin b.mdl loaded correctry."},
+        {"tab\tesc\x1b[31mdel\x7f", "tab\\tesc\\x1B[31mdel\\x7F"},
+        {"bad\xff\xfe utf8", "bad\uFFFD\uFFFD utf8"},
+        {"next\u0085line\u2028sep", "next\\x85line\\u2028sep"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::PrintableText(c.text), c.printable) << c.text;
+}
+
+class LockFolders : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "HOME"})
+            if (const char* value = std::getenv(name))
+                saved_.emplace_back(name, value);
+        unsetenv("XDG_RUNTIME_DIR");
+        unsetenv("XDG_CACHE_HOME");
+        setenv("HOME", home_.Path().c_str(), 1);
+    }
+    void TearDown() override
+    {
+        for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "HOME"})
+            unsetenv(name);
+        for (const auto& [name, value] : saved_)
+            setenv(name.c_str(), value.c_str(), 1);
+    }
+    TempDir home_;
+    std::vector<std::pair<std::string, std::string>> saved_;
+};
+
+// Without a runtime folder the lock lives in the user's own cache folder;
+// each display has its own.
+TEST_F(LockFolders, WithoutRuntimeFolderTheLockIsPrivateAndPerDisplay)
+{
+    const std::string local = platform::InstanceLock::NameForDisplay("{lock}", ":0");
+    const std::string remote = platform::InstanceLock::NameForDisplay("{lock}", "localhost:10.0");
+    platform::InstanceLock first(local, "op");
+    platform::InstanceLock second(local, "op");
+    platform::InstanceLock other(remote, "op");
+    EXPECT_TRUE(first.TryAcquire());
+    EXPECT_FALSE(second.TryAcquire());
+    EXPECT_TRUE(other.TryAcquire());
+    struct stat info;
+    ASSERT_EQ(stat((home_ / ".cache/modeling").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_TRUE(platform::FileExists(home_ / (".cache/modeling/" + local)));
+    EXPECT_TRUE(platform::FileExists(home_ / (".cache/modeling/" + remote)));
+}
+
+TEST(InstanceLock, NameForDisplay)
+{
+    const struct {
+        const char* display;
+        const char* name;
+    } cases[] = {{":0", "L-:0"}, {":0.1", "L-:0"}, {"unix:0", "L-:0"}, {"localhost:10.0", "L-localhost:10"},
+                 {"host.example:1", "L-host.example:1"}, {"/tmp/launch/org.x:0", "L-_tmp_launch_org.x:0"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::InstanceLock::NameForDisplay("L", c.display), c.name) << c.display;
 }
 
 TEST(HostMessages, TableAndSystemErrorForm)

@@ -5,7 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+#include <sys/stat.h>
+
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 using testing::ElementsAre;
@@ -145,6 +149,40 @@ TEST(Settings, UnwritableFileRaisesFileError)
     settings.SetSettingByName("A", "1");
     EXPECT_THROW(settings.Save(dir / "no-such-folder/out.cfg"), EFileError);
     EXPECT_EQ(settings.GetFileName(), "");
+}
+
+// A pipe, a device or a folder in place of the file: a file error at once.
+TEST(Settings, FileThatIsNoPlainFileRaisesFileError)
+{
+    TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "pipe.cfg").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir / "folder.cfg");
+    for (const std::string& path : {dir / "pipe.cfg", dir / "folder.cfg", std::string("/dev/zero")}) {
+        tSettings settings(false);
+        settings.SetSettingByName("A", "1");
+        try {
+            settings.Load(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const EFileError& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith("Не удаётся открыть файл \"" + path + "\". "));
+        }
+        EXPECT_THAT(LinesOf(settings), ElementsAre("A|1")) << path;
+    }
+}
+
+// A large file costs a small multiple of its size, also with empty lines.
+TEST(Settings, LargeFileIsHeldCompactly)
+{
+    TempDir dir;
+    constexpr std::size_t kLines = std::size_t(4) << 20;
+    WriteFile(dir / "large.cfg", std::string(kLines, '\n') + "PluginExt=.mdl");
+    tSettings settings(false);
+    const std::size_t before = mallinfo2().uordblks;
+    settings.Load(dir / "large.cfg");
+    const std::size_t growth = mallinfo2().uordblks - before;
+    EXPECT_EQ(settings.GetCount(), int(kLines) + 1);
+    EXPECT_EQ(settings.GetSettingByName("pluginext"), ".mdl");
+    EXPECT_LE(growth, 10 * kLines);
 }
 
 TEST(Settings, IniSectionIsReadAndWrittenAlone)
