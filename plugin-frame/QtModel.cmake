@@ -3,7 +3,7 @@
 #
 # A Qt model plug-in: the model's sources (with AUTOMOC) and the plug-in
 # frame, linked with Qt 5 Widgets and, unless NO_PLOT, the system's shared
-# QCustomPlot; built by modeling_add_plugin into a signed <name>.mdl in
+# QCustomPlot with the frame's plot pieces (plot/); built by modeling_add_plugin into a signed <name>.mdl in
 # <folder> (by default the program folder's Plugins/). The model's sources
 # define createModelWindow() and modelTitle() (ModelDefinition.h).
 function(modeling_add_qt_model target)
@@ -15,7 +15,7 @@ function(modeling_add_qt_model target)
   if(ARG_DESTINATION)
     list(APPEND options DESTINATION ${ARG_DESTINATION})
   endif()
-  set(plot QCustomPlot::QCustomPlot)
+  set(plot qt-plugin-plot QCustomPlot::QCustomPlot)
   if(ARG_NO_PLOT)
     set(plot)
   endif()
@@ -59,4 +59,50 @@ function(modeling_add_qt_plugin_test name)
     set_tests_properties(${name} PROPERTIES LABELS plugin
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${environment}")
   endif()
+endfunction()
+
+# Writes the source that tells a test or benchmark which model it is about
+# (testing/ModelUnderTest.h) and adds it to the program.
+function(modeling_describe_model program model)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${program}-model-under-test.cpp)
+  file(GENERATE OUTPUT ${source} CONTENT
+"#include \"ModelUnderTest.h\"
+const char* modelPluginPath() { return \"$<TARGET_FILE:${model}>\"; }
+const char* modelProgramDir() { return \"${MODELING_PROGRAM_DIR}\"; }
+const char* modelArtefactsDir() { return \"${CMAKE_BINARY_DIR}/test-artefacts/${program}\"; }
+")
+  target_sources(${program} PRIVATE ${source})
+  add_dependencies(${program} ${model})
+endfunction()
+
+# modeling_add_model_test(<name> MODEL <plug-in target> SOURCES <files...>
+#                         [X11] [WINDOW_MANAGER] [PLUGINS <targets...>]
+#                         [LINK <libraries...>] [ENVIRONMENT <VAR=value...>])
+#
+# A plug-in test of a model on the test base (ModelWindowTest.h): built with
+# the plot test helpers and QCustomPlot, after the model and the PLUGINS
+# (its pictures, say), and told the model's paths (ModelUnderTest.h).
+function(modeling_add_model_test name)
+  cmake_parse_arguments(ARG "X11;WINDOW_MANAGER" "MODEL" "SOURCES;PLUGINS;LINK;ENVIRONMENT" ${ARGN})
+  set(options)
+  foreach(flag X11 WINDOW_MANAGER)
+    if(ARG_${flag})
+      list(APPEND options ${flag})
+    endif()
+  endforeach()
+  modeling_add_qt_plugin_test(${name} ${options} SOURCES ${ARG_SOURCES} PLUGINS ${ARG_PLUGINS}
+    LINK qt-plugin-plot-testing ${ARG_LINK} ENVIRONMENT ${ARG_ENVIRONMENT})
+  modeling_describe_model(${name} ${ARG_MODEL})
+endfunction()
+
+# modeling_add_model_benchmark(<name> MODEL <plug-in target> SOURCES <files...>
+#                              [LINK <libraries...>])
+#
+# A benchmark program that drives the real plug-in on Qt's offscreen
+# platform, on the shared benchmark main; never run as a test.
+function(modeling_add_model_benchmark name)
+  cmake_parse_arguments(ARG "" "MODEL" "SOURCES;LINK" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE qt-plugin-benchmark-main qt-plugin-plot-testing ${ARG_LINK})
+  modeling_describe_model(${name} ${ARG_MODEL})
 endfunction()

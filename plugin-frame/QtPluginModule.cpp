@@ -1,5 +1,6 @@
 #include "QtPluginModule.h"
 
+#include "GuardedApplication.h"
 #include "ModelDefinition.h"
 #include "NativeWindowSize.h"
 
@@ -23,7 +24,7 @@ std::int32_t QtPluginModule::init()
     if (QCoreApplication::instance() && !application_)
         return 1;
     if (!application_)
-        application_ = std::make_unique<QApplication>(argumentCount_, nullptr);
+        application_ = std::make_unique<GuardedApplication>(argumentCount_, nullptr);
     window_.reset(createModelWindow());
     if (!window_)
         return 1;

@@ -1,13 +1,13 @@
 #include "Widget.h"
 
+#include "ClipboardTable.h"
+#include "ControlBuilders.h"
 #include "ModelWindowEvents.h"
 #include "PluginPicture.h"
 #include "RecordGraph.h"
 #include "TimeScale.h"
 #include "plotWidget.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDebug>
 #include <QHBoxLayout>
@@ -38,29 +38,6 @@ void applyPreset(QCPAxis *axis, const std::array<AxisRange, 3> &presets, int ind
         axis->setRange(presets[static_cast<std::size_t>(index)].lower, presets[static_cast<std::size_t>(index)].upper);
 }
 
-template <typename T>
-T *named(T *object, const char *name)
-{
-    object->setObjectName(QLatin1String(name));
-    return object;
-}
-
-QSlider *newSlider(const char *name, int minimum, int maximum, int value)
-{
-    auto *slider = named(new QSlider(Qt::Horizontal), name);
-    slider->setRange(minimum, maximum);
-    slider->setValue(value);
-    return slider;
-}
-
-QComboBox *newCombo(const char *name, const QStringList &items, int index)
-{
-    auto *box = named(new QComboBox, name);
-    box->addItems(items);
-    box->setCurrentIndex(index);
-    return box;
-}
-
 constexpr int timerInterval = 20;
 constexpr int minimumComboWidth = 130;
 
@@ -68,7 +45,8 @@ constexpr int minimumComboWidth = 130;
 
 Widget::Widget(QWidget *parent)
     : QWidget(parent),
-      table({QStringLiteral("t, секунд"), QStringLiteral("V, Вольт"), QStringLiteral("I, Ампер")}, 4)
+      table(new ClipboardTable({QStringLiteral("t, секунд"), QStringLiteral("V, Вольт"), QStringLiteral("I, Ампер")}, 4,
+                               this))
 {
     setWindowTitle(QStringLiteral("Квантикон - Переходные Процессы"));
     resize(800, 600);
@@ -116,51 +94,51 @@ void Widget::setupPlots()
     }
     plot->legend->setVisible(true);
 
-    pictureLabel = named(new QLabel, "pictureLabel");
+    pictureLabel = namedLabel("pictureLabel");
     pictureLabel->setFixedSize(300, 229);
 }
 
 void Widget::setupControls()
 {
     supplyOn = false;
-    infoLabel = named(new QLabel(QStringLiteral("Кликните по графику для получения координат точки")), "infoLabel");
+    infoLabel = namedLabel("infoLabel", QStringLiteral("Кликните по графику для получения координат точки"));
     // The read-out wraps in the room its row leaves, so that it never widens
     // the window beyond the host's panel; it has two lines, so that a new
     // read-out does not move the plot.
     infoLabel->setWordWrap(true);
     infoLabel->setFixedHeight(2 * infoLabel->fontMetrics().lineSpacing());
-    supplyCaption = named(new QLabel(QStringLiteral("Подача напряжения:")), "supplyCaption");
-    supplyButton = named(new QPushButton(QStringLiteral("Включить")), "supplyButton");
-    timeCaption = named(new QLabel(QStringLiteral("Ход времени:")), "timeCaption");
-    runButton = named(new QPushButton(QStringLiteral("Запустить")), "runButton");
-    copyButton = named(new QPushButton(QStringLiteral("Скопировать")), "copyButton");
+    supplyCaption = namedLabel("supplyCaption", QStringLiteral("Подача напряжения:"));
+    supplyButton = namedButton("supplyButton", QStringLiteral("Включить"));
+    timeCaption = namedLabel("timeCaption", QStringLiteral("Ход времени:"));
+    runButton = namedButton("runButton", QStringLiteral("Запустить"));
+    copyButton = namedButton("copyButton", QStringLiteral("Скопировать"));
 
     setTurnOnOff(false);
     setTurnOnOff(false);
 
-    voltageLabel = named(new QLabel(QStringLiteral("Напряжение V, В")), "voltageLabel");
-    voltageSlider = newSlider("voltageSlider", 0, 1000, 700);
-    capacitanceLabel = named(new QLabel(QStringLiteral("Емкость C, мкФ")), "capacitanceLabel");
-    capacitanceSlider = newSlider("capacitanceSlider", 20, 2000, 900);
-    inductanceLabel = named(new QLabel(QStringLiteral("Индуктивность L, мкГн")), "inductanceLabel");
-    inductanceSlider = newSlider("inductanceSlider", 10, 1000, 500);
-    resistanceLabel = named(new QLabel(QStringLiteral("Сопротивление R, Ом")), "resistanceLabel");
-    resistanceSlider = newSlider("resistanceSlider", 100, 10000, 5000);
+    voltageLabel = namedLabel("voltageLabel", QStringLiteral("Напряжение V, В"));
+    voltageSlider = namedSlider("voltageSlider", 0, 1000, 700);
+    capacitanceLabel = namedLabel("capacitanceLabel", QStringLiteral("Емкость C, мкФ"));
+    capacitanceSlider = namedSlider("capacitanceSlider", 20, 2000, 900);
+    inductanceLabel = namedLabel("inductanceLabel", QStringLiteral("Индуктивность L, мкГн"));
+    inductanceSlider = namedSlider("inductanceSlider", 10, 1000, 500);
+    resistanceLabel = namedLabel("resistanceLabel", QStringLiteral("Сопротивление R, Ом"));
+    resistanceSlider = namedSlider("resistanceSlider", 100, 10000, 5000);
 
-    circuitCaption = named(new QLabel(QStringLiteral("Выберите эл. цепь:")), "circuitCaption");
-    circuitBox = newCombo("circuitBox",
+    circuitCaption = namedLabel("circuitCaption", QStringLiteral("Выберите эл. цепь:"));
+    circuitBox = namedCombo("circuitBox",
                           {QStringLiteral("<Выберите цепь>"), QStringLiteral("Конденсатор"),
                            QStringLiteral("Индуктивность"), QStringLiteral("Колебательный контур")},
                           0);
-    timeScaleBox = newCombo("timeScaleBox",
+    timeScaleBox = namedCombo("timeScaleBox",
                             {QStringLiteral("Реальное время"), QStringLiteral("1/200"), QStringLiteral("1/1000"),
                              QStringLiteral("1/10000")},
                             0);
-    voltageRangeBox = newCombo("voltageRangeBox",
+    voltageRangeBox = namedCombo("voltageRangeBox",
                                {QStringLiteral("диапазон 5 вольт"), QStringLiteral("диапазон 12 вольт"),
                                 QStringLiteral("диапазон 24 вольт")},
                                1);
-    currentRangeBox = newCombo("currentRangeBox",
+    currentRangeBox = namedCombo("currentRangeBox",
                                {QStringLiteral("диапазон 100 мА"), QStringLiteral("диапазон 200 мА"),
                                 QStringLiteral("диапазон 1 А")},
                                1);
@@ -225,7 +203,7 @@ void Widget::replot()
             plot->graph(1)->addData(sample->time, sample->current);
             if (circuitBox->currentIndex() == CircuitModel::Coil)
                 plot->graph(2)->addData(sample->time, sample->resistorVoltage);
-            table.appendRow({sample->time, sample->voltage, sample->current});
+            table->appendRow({sample->time, sample->voltage, sample->current});
         }
         setXBox(timeScaleBox->currentIndex());
     }
@@ -328,7 +306,7 @@ void Widget::setNewCircuit(int ind)
 
 void Widget::copyToClipboard()
 {
-    QApplication::clipboard()->setText(table.withDecimalCommas(), QClipboard::Clipboard);
+    table->copyToClipboard();
 }
 
 void Widget::setXBox(int index)
@@ -372,7 +350,7 @@ void Widget::clearRecord()
 {
     for (int i = 0; i < 3; ++i)
         plot->graph(i)->data()->clear();
-    table.reset();
+    table->reset();
 }
 
 void Widget::keyPressEvent(QKeyEvent *event)

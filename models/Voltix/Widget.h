@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CircuitModel.h"
-#include "ClipboardTable.h"
 
 #include <QWidget>
 
+class ClipboardTable;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -72,6 +72,6 @@ private:
     bool supplyOn = false;
     int circuit = CircuitModel::NoCircuit;
     bool running = false;
-    ClipboardTable table;
+    ClipboardTable *table;
     CircuitModel model;
 };

@@ -1,21 +1,6 @@
 #include "plotWidget.h"
 
-#include <cmath>
-
-namespace {
-
-constexpr int crossHalfSize = 15;
-
-// Keeps a pixel coordinate within reach of the widget before it is turned into
-// an integer: far-off (or NaN) positions would overflow the conversion. The
-// cross of a clamped point still lies wholly outside the widget.
-double clampedPixel(double pixel, int extent)
-{
-    const double margin = 4.0 * crossHalfSize;
-    return std::fmin(std::fmax(pixel, -margin), extent + margin);
-}
-
-} // namespace
+#include "MarkerCross.h"
 
 plotWidget::plotWidget()
 {
@@ -53,14 +38,5 @@ void plotWidget::mousePressEvent(QMouseEvent *event)
 void plotWidget::paintEvent(QPaintEvent *event)
 {
     QCustomPlot::paintEvent(event);
-
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(255, 0, 0), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    const double xp = clampedPixel(xAxis->coordToPixel(markerTime), width());
-    const double yp = clampedPixel(yAxis->coordToPixel(markerVoltage), height());
-    painter.drawLine(static_cast<int>(xp - crossHalfSize), static_cast<int>(yp),
-                     static_cast<int>(xp + crossHalfSize), static_cast<int>(yp));
-    painter.drawLine(static_cast<int>(xp), static_cast<int>(yp - crossHalfSize),
-                     static_cast<int>(xp), static_cast<int>(yp + crossHalfSize));
+    paintMarkerCross(*this, markerTime, markerVoltage);
 }

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <utility>
+
 class QtMessageLog {
 public:
     QtMessageLog();
@@ -15,6 +17,8 @@ public:
     QtMessageLog& operator=(const QtMessageLog&) = delete;
 
     const QStringList& warnings() const { return warnings_; }
+    // The messages so far, which the log then forgets.
+    QStringList takeWarnings() { return std::exchange(warnings_, {}); }
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);

@@ -178,6 +178,37 @@ TEST_F(QtPluginExports, HarnessDrivesButtonsSlidersAndChoicesAsAUserWould)
     EXPECT_EQ(findControl<QPushButton>(*window, "Вставить"), nullptr);
 }
 
+// An exception that leaves a model's slot or event handler is reported, and
+// the model's window goes on working.
+TEST_F(QtPluginExports, ExceptionsOfSlotsAndEventHandlersAreReportedAndTheModelGoesOn)
+{
+    PluginLibrary plugin(THROWING_MODEL);
+    ASSERT_EQ(plugin.init(), 0);
+    QWidget* window = findModelWindow(plugin);
+    window->show();
+    auto* fail = findControl<QPushButton>(*window, "throwButton");
+    auto* count = findControl<QPushButton>(*window, "countButton");
+    ASSERT_TRUE(fail && count);
+
+    click(*fail);
+    QStringList reported = log.takeWarnings();
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_TRUE(reported[0].contains("the slot failed")) << reported[0].toStdString();
+    click(*count);
+    click(*fail);
+    click(*count);
+    EXPECT_EQ(findControl<QLabel>(*window, "countLabel")->text(), "2");
+    EXPECT_EQ(log.takeWarnings().size(), 1);
+
+    pressKey(*window, Qt::Key_T);
+    reported = log.takeWarnings();
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_TRUE(reported[0].contains("the key handler failed")) << reported[0].toStdString();
+    pumpEvents(50);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(plugin.done(), 0);
+}
+
 // The picture "plugins\probe.png" of the working directory, found whatever
 // the case of its folder and file name.
 TEST_F(QtPluginExports, PicturesAreFoundInThePluginFolderWhateverTheirCase)

@@ -6,12 +6,13 @@ import os
 import re
 import subprocess
 
-from modeling_e2e import PRODUCT, Program, check, click, run, type_keys, wait_for, window_name, xdotool
+from modeling_e2e import PRODUCT, Failure, Program, check, click, run, type_keys, wait_for, window_name, xdotool
 
 BACK = (882, 27)  # "&Назад" where "&Запуск" is, on the form at its first size
 ESCAPE_HIDES = ("EscapeHidesModel", "Escape скрывает", "Квантикон - Escape скрывает")
 EMPTY = ("EmptyModel", "Пустая модель", "Квантикон - пустая модель")
 CONTROLS = ("ControlsModel", "Модель с элементами", "Квантикон - модель с элементами")
+THROWING = ("ThrowingModel", "Модель с ошибкой", "Квантикон - модель с ошибкой")
 
 
 def xwininfo(window, *options):
@@ -69,10 +70,22 @@ def window_count():
                                                              text=True).stdout, re.M))
 
 
-def no_qt_messages(program):
+def standard_error(program):
     with open(os.path.join(program.folder, "stderr.txt")) as f:
-        text = f.read()
+        return f.read()
+
+
+def no_qt_messages(program):
+    text = standard_error(program)
     check(text == "", "Modeling's standard error is empty: %r" % text)
+
+
+def wait_for_within(condition, seconds):
+    """True when the condition holds within the time, else False."""
+    try:
+        return wait_for("", condition, seconds)
+    except Failure:
+        return False
 
 
 def panel_width(window):
@@ -93,9 +106,16 @@ def embedded_fitted_closed_and_started_again():
     wait_for("the model refitted to the first size", lambda: panel_width(window) == first_width)
 
     # Escape reaches the model's key handler: this model's window closes, so it hides.
-    click(form, 300, 300)
-    xdotool("key", "Escape")
-    wait_for("the model window hidden by Escape", lambda: placement(window) and not placement(window)[2])
+    # The click gives the model the keyboard focus through the host's embedder
+    # some round trips later; until then the host drops Escape, so it is
+    # pressed again until the model has it.
+    hidden = lambda: placement(window) and not placement(window)[2]
+    def escape_hides():
+        if not hidden():
+            click(form, 300, 300)
+            xdotool("key", "Escape")
+        return wait_for_within(hidden, 2.0)
+    wait_for("the model window hidden by Escape", escape_hides, timeout=30)
 
     back(form, window)
     # A fresh application object and window in their first state: shown and fitted.
@@ -128,6 +148,25 @@ def two_plugins_alternating_twenty_times():
     no_qt_messages(program)
 
 
+def a_throwing_slot_is_reported_and_the_host_goes_on():
+    program = Program("qt-frame-throwing", plugins=[THROWING[0]])
+    process = program.start()
+    form = program.main_window(process)
+    window = start(form, "Home", THROWING)
+    # The throwing button fills the upper part of the model window.
+    click(window, 200, 60)
+    wait_for("the error reported", lambda: "the slot failed" in standard_error(program))
+    click(window, 200, 60)
+    wait_for("the second error reported", lambda: standard_error(program).count("the slot failed") == 2)
+    check(process.poll() is None, "Modeling still runs")
+    check(fitted(window), "the model window still shown")
+    back(form, window)
+    window = start(form, "Home", THROWING)
+    back(form, window)
+    check(process.poll() is None, "Modeling still runs after the second start")
+
+
 if __name__ == "__main__":
     run({"embedded_fitted_closed_and_started_again": embedded_fitted_closed_and_started_again,
-         "two_plugins_alternating_twenty_times": two_plugins_alternating_twenty_times})
+         "two_plugins_alternating_twenty_times": two_plugins_alternating_twenty_times,
+         "a_throwing_slot_is_reported_and_the_host_goes_on": a_throwing_slot_is_reported_and_the_host_goes_on})

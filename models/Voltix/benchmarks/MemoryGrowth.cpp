@@ -3,6 +3,7 @@
 // window's timer slot. Prints the growth over the run and per hour.
 // Usage: voltix-memory-growth [ticks [plug-in]]   (default 180000: one hour;
 // the plug-in built with it)
+#include "ModelUnderTest.h"
 #include "PluginHarness.h"
 
 #include <QComboBox>
@@ -28,7 +29,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "default.debug=false");
     const int ticks = argc > 1 ? std::atoi(argv[1]) : 180000;
-    PluginLibrary plugin(argc > 2 ? argv[2] : VOLTIX_PLUGIN);
+    PluginLibrary plugin(argc > 2 ? argv[2] : modelPluginPath());
     if (plugin.init() != 0)
         return 1;
     QWidget *window = findModelWindow(plugin);

@@ -1,6 +1,6 @@
 // One replot of the model's plot at 1900 x 750, drawn by the real plug-in
 // (offscreen): the live 5 s window of a running record, and a stopped record
-// of ten minutes (30000 ticks) zoomed out to its full length.
+// of one hour (180000 ticks) zoomed out to its full length.
 //
 // The record is the coil circuit, whose three graphs all carry a transient,
 // with the supply switched every `period` ticks (the argument: 40 ticks,
@@ -8,6 +8,7 @@
 // tick, so that transients span many ticks as at the slow time scales, and
 // plotted at the tick spacing of 0.02 s of a real-time run.
 #include "CircuitModel.h"
+#include "ModelUnderTest.h"
 #include "PluginHarness.h"
 
 #include <benchmark/benchmark.h>
@@ -15,14 +16,14 @@
 
 namespace {
 
-constexpr int ticksInTenMinutes = 10 * 60 * 50;
+constexpr int ticksInAnHour = 60 * 60 * 50;
 constexpr double tickSeconds = 0.02;
-constexpr double recordSeconds = ticksInTenMinutes * tickSeconds;
+constexpr double recordSeconds = ticksInAnHour * tickSeconds;
 
 class PlotFixture
 {
 public:
-    PlotFixture() : plugin(VOLTIX_PLUGIN)
+    PlotFixture() : plugin(modelPluginPath())
     {
         plugin.init();
         QWidget *window = findModelWindow(plugin);
@@ -42,7 +43,7 @@ public:
         model.setElements(7.0, 50.0, 9.0, 5e-3);
         for (int g = 0; g < 3; ++g)
             plot->graph(g)->data()->clear();
-        for (int tick = 0; tick < ticksInTenMinutes; ++tick) {
+        for (int tick = 0; tick < ticksInAnHour; ++tick) {
             if (tick % period == 0)
                 model.setSupplyFactor((tick / period) % 2 == 0 ? 1.0f : 0.0f);
             const CircuitModel::Sample s = *model.advance(CircuitModel::Coil);
@@ -89,12 +90,3 @@ void stoppedRecordZoomedOut(benchmark::State &state)
 BENCHMARK(liveWindow)->Arg(40)->Arg(250)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(stoppedRecordZoomedOut)->Arg(40)->Arg(250)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -16,9 +16,13 @@ QString cell(double value)
 class VoltixClipboard : public VoltixTestWindow
 {
 protected:
+    // The clipboard after a click on the copy button. The model goes on
+    // while the clipboard is read; rowsAtCopy is its count of plotted rows
+    // when the button was clicked.
     QString copy()
     {
         click(button("copyButton"));
+        rowsAtCopy = static_cast<int>(points(0).size());
         return readClipboardText();
     }
 
@@ -46,6 +50,8 @@ protected:
             lines << cell(voltage[i].key) + '\t' + cell(voltage[i].value) + '\t' + cell(current[i].value);
         return lines;
     }
+
+    int rowsAtCopy = 0;
 };
 
 TEST_F(VoltixClipboard, WithoutACircuitTheHeaderAloneIsCopied)
@@ -57,15 +63,14 @@ TEST_F(VoltixClipboard, CopiesDuringTheRunHoldTheRowsSoFarWithDecimalCommas)
 {
     runCircuit(1, 1);
     tick(5);
-    const QString first = copy();  // the model goes on while the clipboard is read
-    const QStringList firstRows = rows(first);
+    const QStringList firstRows = rows(copy());
     ASSERT_GE(firstRows.size(), 5);
     EXPECT_EQ(firstRows.first().section('\t', 0, 0), "0,0000");  // 25 us
-    EXPECT_EQ(firstRows, plottedRows().mid(0, firstRows.size()));
+    EXPECT_EQ(firstRows, plottedRows().mid(0, rowsAtCopy));
 
     tick(5);
     const QStringList secondRows = rows(copy());
-    EXPECT_EQ(secondRows, plottedRows());
+    EXPECT_EQ(secondRows, plottedRows().mid(0, rowsAtCopy));
     EXPECT_GE(secondRows.size(), firstRows.size() + 5);
     EXPECT_EQ(secondRows.mid(0, firstRows.size()), firstRows);
 
@@ -86,7 +91,7 @@ TEST_F(VoltixClipboard, NegativeValuesKeepTheirSign)
     const QString last = lines.last();
     EXPECT_TRUE(last.section('\t', 1, 1).startsWith('-')) << last.toStdString();
     EXPECT_FALSE(last.section('\t', 2, 2).startsWith('-')) << last.toStdString();
-    EXPECT_EQ(lines, plottedRows().mid(0, lines.size()));
+    EXPECT_EQ(lines, plottedRows().mid(0, rowsAtCopy));
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 // The plot's right-press read-out and its red marker cross.
 #include "VoltixTestWindow.h"
 
-#include <QMouseEvent>
-#include <QTest>
+#include "PixelColours.h"
 
 #include <climits>
 
@@ -21,33 +20,19 @@ QString expectedReadout(const QCustomPlot &plot, QPoint pixel)
         .arg(double(i), 0, 'f', 6);
 }
 
-// Pixels of the marker's red (graph pens are darker) within the square
-// around the point, or in the whole plot without a point.
+// Pixels of the marker's red within the square around the point, or in the
+// whole plot without a point.
 int redPixels(QCustomPlot &plot, QPoint around = QPoint(-1, -1), int radius = 18)
 {
-    const QImage image = plot.grab().toImage();
-    const QRect area = around.x() < 0 ? image.rect()
+    const QRect area = around.x() < 0 ? QRect()
                                       : QRect(around - QPoint(radius, radius), QSize(2 * radius, 2 * radius));
-    int count = 0;
-    for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y)
-        for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            count += c.red() > 200 && c.green() < 80 && c.blue() < 80;
-        }
-    return count;
+    return countPixels(grabbedImage(plot), isMarkerRed, area);
 }
 
 // The number in a cell of the read-out ("t = 1.000000 с").
 double value(const QString &readout, int cell)
 {
     return readout.section('\t', cell, cell).section(' ', 2, 2).toDouble();
-}
-
-void press(QCustomPlot &plot, QPoint pixel, Qt::MouseButton button, Qt::MouseButtons held)
-{
-    QMouseEvent event(QEvent::MouseButtonPress, pixel, plot.mapToGlobal(pixel), button, held, Qt::NoModifier);
-    QApplication::sendEvent(&plot, &event);
-    QTest::mouseRelease(&plot, button, Qt::NoModifier, pixel);
 }
 
 class VoltixMarker : public VoltixTestWindow
@@ -73,7 +58,7 @@ TEST_F(VoltixMarker, RightPressReadsOutThePointAndTheCrossMovesThereAtTheNextTic
 {
     const QRect rect = plot->axisRect()->rect();
     const QPoint pixel = rect.topLeft() + QPoint(rect.width() / 3, rect.height() / 4);
-    press(*plot, pixel, Qt::RightButton, Qt::RightButton);
+    pressOnPlot(*plot, pixel, Qt::RightButton, Qt::RightButton);
     EXPECT_EQ(readout(), expectedReadout(*plot, pixel));
     EXPECT_TRUE(readout().startsWith("t = 1.")) << readout().toStdString();  // 1/3 of 0 to 5 s
     // The longer text may widen the window; the cross stays on the point.
@@ -86,7 +71,7 @@ TEST_F(VoltixMarker, RightPressReadsOutThePointAndTheCrossMovesThereAtTheNextTic
 
     // Outside the axis rect, in the left margin: a time before the axis start.
     const QPoint margin(rect.left() / 2, pixel.y());
-    press(*plot, margin, Qt::RightButton, Qt::RightButton);
+    pressOnPlot(*plot, margin, Qt::RightButton, Qt::RightButton);
     EXPECT_EQ(readout(), expectedReadout(*plot, margin));
     EXPECT_TRUE(readout().startsWith("t = -")) << readout().toStdString();
 }
@@ -94,9 +79,9 @@ TEST_F(VoltixMarker, RightPressReadsOutThePointAndTheCrossMovesThereAtTheNextTic
 TEST_F(VoltixMarker, OnlyAPressThatHoldsTheRightButtonReadsOut)
 {
     const QPoint pixel = plot->axisRect()->rect().center();
-    press(*plot, pixel, Qt::LeftButton, Qt::LeftButton);
+    pressOnPlot(*plot, pixel, Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(readout(), "Кликните по графику для получения координат точки");
-    press(*plot, pixel, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+    pressOnPlot(*plot, pixel, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
     EXPECT_EQ(readout(), expectedReadout(*plot, pixel));
 }
 
@@ -104,7 +89,7 @@ TEST_F(VoltixMarker, CurrentIsReadOnTheRightAxisFromTheSameRow)
 {
     const QRect rect = plot->axisRect()->rect();
     const QPoint pixel = rect.topLeft() + QPoint(rect.width() / 2, rect.height() / 4);
-    press(*plot, pixel, Qt::RightButton, Qt::RightButton);
+    pressOnPlot(*plot, pixel, Qt::RightButton, Qt::RightButton);
     const QString narrow = readout();
     // A quarter down from the top: about half of each axis's upper bound.
     EXPECT_NEAR(value(narrow, 1), 6.05, 0.2) << narrow.toStdString();
@@ -112,7 +97,7 @@ TEST_F(VoltixMarker, CurrentIsReadOnTheRightAxisFromTheSameRow)
 
     chooseItem(box("currentRangeBox"), 2);  // -1.25 to 1.25 A
     tick();
-    press(*plot, pixel, Qt::RightButton, Qt::RightButton);
+    pressOnPlot(*plot, pixel, Qt::RightButton, Qt::RightButton);
     EXPECT_EQ(readout(), expectedReadout(*plot, pixel));
     EXPECT_NEAR(value(readout(), 2), 0.625, 0.025) << readout().toStdString();
     EXPECT_EQ(readout().section('\t', 1, 1), narrow.section('\t', 1, 1));
@@ -126,7 +111,7 @@ TEST_F(VoltixMarker, TheReadOutNeitherWidensTheWindowNorMovesThePlot)
     EXPECT_LE(window->minimumSizeHint().width(), panel.width());
     EXPECT_LE(window->minimumSizeHint().height(), panel.height());
     const QRect before = plot->geometry();
-    press(*plot, plot->axisRect()->rect().center(), Qt::RightButton, Qt::RightButton);
+    pressOnPlot(*plot, plot->axisRect()->rect().center(), Qt::RightButton, Qt::RightButton);
     tick(2);
     EXPECT_LE(window->minimumSizeHint().width(), panel.width());
     EXPECT_EQ(plot->geometry(), before);

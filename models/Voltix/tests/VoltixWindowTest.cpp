@@ -2,7 +2,8 @@
 // time scales, vertical ranges, the run cycle and the pictures.
 #include "VoltixTestWindow.h"
 
-#include <QMetaMethod>
+#include "ModelInspection.h"
+
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -15,14 +16,6 @@ void expectRange(const QCPAxis *axis, double lower, double upper)
 {
     EXPECT_NEAR(axis->range().lower, lower, 1e-12) << axis->label().toStdString();
     EXPECT_NEAR(axis->range().upper, upper, 1e-12) << axis->label().toStdString();
-}
-
-QStringList items(const QComboBox &box)
-{
-    QStringList texts;
-    for (int i = 0; i < box.count(); ++i)
-        texts << box.itemText(i);
-    return texts;
 }
 
 QStringList legendNames(const QCustomPlot &plot)
@@ -49,12 +42,12 @@ TEST_F(VoltixWindow, StartsWithNoCircuitSupplyOffStoppedAndThePresets)
 {
     tick();
     EXPECT_EQ(window->windowTitle(), "Квантикон - Переходные Процессы");
-    EXPECT_EQ(items(box("circuitBox")),
+    EXPECT_EQ(comboItems(box("circuitBox")),
               QStringList({"<Выберите цепь>", "Конденсатор", "Индуктивность", "Колебательный контур"}));
-    EXPECT_EQ(items(box("timeScaleBox")), QStringList({"Реальное время", "1/200", "1/1000", "1/10000"}));
-    EXPECT_EQ(items(box("voltageRangeBox")),
+    EXPECT_EQ(comboItems(box("timeScaleBox")), QStringList({"Реальное время", "1/200", "1/1000", "1/10000"}));
+    EXPECT_EQ(comboItems(box("voltageRangeBox")),
               QStringList({"диапазон 5 вольт", "диапазон 12 вольт", "диапазон 24 вольт"}));
-    EXPECT_EQ(items(box("currentRangeBox")), QStringList({"диапазон 100 мА", "диапазон 200 мА", "диапазон 1 А"}));
+    EXPECT_EQ(comboItems(box("currentRangeBox")), QStringList({"диапазон 100 мА", "диапазон 200 мА", "диапазон 1 А"}));
     EXPECT_EQ(box("circuitBox").currentIndex(), 0);
     EXPECT_EQ(box("timeScaleBox").currentIndex(), 0);
     EXPECT_EQ(box("voltageRangeBox").currentIndex(), 1);
@@ -120,16 +113,11 @@ TEST_F(VoltixWindow, StartsWithNoCircuitSupplyOffStoppedAndThePresets)
 
 TEST_F(VoltixWindow, SlotsAreInTheirMetaObjectOrder)
 {
-    const QMetaObject *meta = window->metaObject();
     const QStringList expected = {"replot()",          "getSliders()",      "setTurnOnOff(bool)",
                                   "setTurnOnOff()",    "startStopTimer()",  "setNewCircuit(int)",
                                   "copyToClipboard()", "setXBox(int)",      "setYBox(int)",
                                   "setY2Box(int)"};
-    QStringList signatures;
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
-        if (meta->method(i).methodType() == QMetaMethod::Slot)
-            signatures << QString::fromLatin1(meta->method(i).methodSignature());
-    EXPECT_EQ(signatures, expected);
+    EXPECT_EQ(ownSlotSignatures(*window), expected);
 }
 
 TEST_F(VoltixWindow, ChoosingACircuitEnablesItsControlsAndRenamesTheGraphs)
@@ -281,9 +269,7 @@ TEST_F(VoltixWindow, VerticalRangeCombosRestoreBothAxesToTheirPresets)
     // A wheel zoom of both vertical axes, then a change of the voltage
     // range: the current axis returns to its preset too.
     const QPoint centre = plot->axisRect()->rect().center();
-    QWheelEvent wheel(centre, plot->mapToGlobal(centre), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(plot, &wheel);
+    wheelOnPlot(*plot, centre, 240);
     EXPECT_LT(plot->yAxis2->range().size(), 2 * 1.25 - 1e-6);
     chooseItem(box("voltageRangeBox"), 1);
     tick();
@@ -314,9 +300,7 @@ TEST_F(VoltixWindow, StopKeepsTheRecordAndTheNextStartBeginsAtRest)
         EXPECT_EQ(axes, QList<QCPAxis *>({plot->yAxis, plot->yAxis2}));
     const QCPRange before = plot->xAxis->range();
     const QPoint centre = plot->axisRect()->rect().center();
-    QWheelEvent wheel(centre, plot->mapToGlobal(centre), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(plot, &wheel);
+    wheelOnPlot(*plot, centre, -240);
     EXPECT_GT(plot->xAxis->range().size(), before.size());
 
     // Supply off at the second start: the circuit stays at rest from t = 0.

@@ -1,7 +1,5 @@
 #include "RecordGraph.h"
 
-#include <cmath>
-
 RecordGraph::RecordGraph(QCPAxis *keyAxis, QCPAxis *valueAxis) : QCPGraph(keyAxis, valueAxis)
 {
     setAdaptiveSampling(true);
@@ -9,9 +7,10 @@ RecordGraph::RecordGraph(QCPAxis *keyAxis, QCPAxis *valueAxis) : QCPGraph(keyAxi
 
 void RecordGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &lines) const
 {
-    if (lines.size() > 1) {
-        const double columns = std::abs(lines.last().x() - lines.first().x());
-        if (lines.size() > columns && painter->pen().widthF() > 1) {
+    if (painter->pen().widthF() > 1) {
+        QCPGraphDataContainer::const_iterator begin, end;
+        getVisibleDataBounds(begin, end, QCPDataRange(0, dataCount()));
+        if (lines.size() < end - begin) {
             QPen thin = painter->pen();
             thin.setWidthF(1);
             painter->setPen(thin);
