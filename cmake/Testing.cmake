@@ -1,6 +1,9 @@
 # Test helpers. Unit tests carry the label "unit" and are built by the target
-# unit-tests (the sanitizer pass builds and runs only those).
+# unit-tests; plug-in tests (plugin-frame/QtModel.cmake) carry the label
+# "plugin" and are built by plugin-tests. The sanitizer pass builds and runs
+# those two kinds.
 add_custom_target(unit-tests)
+add_custom_target(plugin-tests)
 
 # Environment in which the development CA is the trusted one.
 set(MODELING_TRUSTED_ENV "SSL_CERT_DIR=${MODELING_TRUST_DIR}")

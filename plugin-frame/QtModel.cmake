@@ -25,6 +25,21 @@ function(modeling_add_qt_model target)
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
 endfunction()
 
+# modeling_add_model_library(<target> SOURCES <files...>)
+#
+# A model's own computation (its model/ folder): a static library without
+# Qt widgets that the plug-in, the unit tests and the benchmarks link, with
+# the plug-ins' hidden visibility; model/ is its include folder.
+function(modeling_add_model_library target)
+  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+  add_library(${target} STATIC ${ARG_SOURCES})
+  set_target_properties(${target} PROPERTIES
+    POSITION_INDEPENDENT_CODE ON
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/model)
+endfunction()
+
 # modeling_add_qt_plugin_test(<name> SOURCES <files...> [X11] [WINDOW_MANAGER]
 #                             [PLUGINS <targets...>] [LINK <libraries...>]
 #                             [ENVIRONMENT <VAR=value...>])
@@ -37,6 +52,7 @@ function(modeling_add_qt_plugin_test name)
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PRIVATE qt-plugin-testing GTest::gtest_main ${ARG_LINK})
+  add_dependencies(plugin-tests ${name})
   foreach(plugin IN LISTS ARG_PLUGINS)
     add_dependencies(${name} ${plugin})
   endforeach()
@@ -105,4 +121,25 @@ function(modeling_add_model_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE qt-plugin-benchmark-main qt-plugin-plot-testing ${ARG_LINK})
   modeling_describe_model(${name} ${ARG_MODEL})
+endfunction()
+
+# modeling_add_model_e2e(<name> SCRIPT <file.py>)
+#
+# An end-to-end test of a model in the real Modeling under Xvfb and a window
+# manager, on tests/e2e/model_e2e.py: the script finds the built plug-ins and
+# pictures in MODEL_PLUGIN_DIR and leaves its screenshots and program folders
+# in e2e-artefacts/<name>/ of the build tree.
+function(modeling_add_model_e2e name)
+  cmake_parse_arguments(ARG "" "SCRIPT" "" ${ARGN})
+  if(NOT TARGET Modeling)
+    return()
+  endif()
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  modeling_add_x11_test(${name} WINDOW_MANAGER
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_SCRIPT}
+    ENVIRONMENT MODELING_EXE=$<TARGET_FILE:Modeling> MODEL_PLUGIN_DIR=${MODELING_PLUGIN_DIR}
+                E2E_FIXTURES=${CMAKE_BINARY_DIR}/e2e-fixtures
+                E2E_ARTEFACTS=${CMAKE_BINARY_DIR}/e2e-artefacts/${name} E2E_WM=1
+                PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/e2e PYTHONDONTWRITEBYTECODE=1
+    LABELS e2e)
 endfunction()

@@ -1,5 +1,6 @@
 #include "Widget.h"
 
+#include "CircuitElements.h"
 #include "ClipboardTable.h"
 #include "ControlBuilders.h"
 #include "ModelWindowEvents.h"
@@ -213,10 +214,13 @@ void Widget::replot()
 void Widget::getSliders()
 {
     const bool coil = circuit == CircuitModel::Coil;
-    const double voltage = voltageSlider->value() / 100.0;
-    const double capacitanceOrR2 = coil ? capacitanceSlider->value() / 100.0 : capacitanceSlider->value() / 1e8;
-    const double inductance = inductanceSlider->value() / 1e5;
-    const double resistance = resistanceSlider->value() / 100.0;
+    const CircuitElements elements =
+        CircuitElements::fromSliders(voltageSlider->value(), capacitanceSlider->value(), inductanceSlider->value(),
+                                     resistanceSlider->value(), coil);
+    const double voltage = elements.voltage;
+    const double capacitanceOrR2 = elements.secondValue;
+    const double inductance = elements.inductance;
+    const double resistance = elements.resistance;
     model.setElements(voltage, resistance, capacitanceOrR2, inductance);
 
     voltageLabel->setText(QStringLiteral("Напряжение V = ") + QString::number(voltage, 'g', 6) + QStringLiteral(" В"));

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 class QtPluginExports : public ::testing::Test {
@@ -23,6 +25,16 @@ protected:
 
     QtMessageLog log;
 };
+
+// The plug-in's window after pmInit, shown.
+QWidget* shownWindow(const PluginLibrary& plugin)
+{
+    if (plugin.init() != 0)
+        throw std::runtime_error("pmInit failed");
+    QWidget* window = findModelWindow(plugin);
+    window->show();
+    return window;
+}
 
 TEST_F(QtPluginExports, BeforeInitNothingExistsAndNothingHappens)
 {
@@ -146,9 +158,7 @@ TEST_F(QtPluginExports, EscapeClosesOnlyAWindowThatDoesNotRefuseIt)
 TEST_F(QtPluginExports, HarnessDrivesButtonsSlidersAndChoicesAsAUserWould)
 {
     PluginLibrary plugin(CONTROLS_MODEL);
-    ASSERT_EQ(plugin.init(), 0);
-    QWidget* window = findModelWindow(plugin);
-    window->show();
+    QWidget* window = shownWindow(plugin);
     auto* slider = findControl<QSlider>(*window, "valueSlider");
     auto* valueLabel = findControl<QLabel>(*window, "valueLabel");
     ASSERT_NE(slider, nullptr);
@@ -183,9 +193,7 @@ TEST_F(QtPluginExports, HarnessDrivesButtonsSlidersAndChoicesAsAUserWould)
 TEST_F(QtPluginExports, ExceptionsOfSlotsAndEventHandlersAreReportedAndTheModelGoesOn)
 {
     PluginLibrary plugin(THROWING_MODEL);
-    ASSERT_EQ(plugin.init(), 0);
-    QWidget* window = findModelWindow(plugin);
-    window->show();
+    QWidget* window = shownWindow(plugin);
     auto* fail = findControl<QPushButton>(*window, "throwButton");
     auto* count = findControl<QPushButton>(*window, "countButton");
     ASSERT_TRUE(fail && count);

@@ -1,5 +1,6 @@
 // The circuits against their closed-form solutions, integrated at the finest
 // time scale (5 steps of 0.1 us per tick).
+#include "CircuitElements.h"
 #include "CircuitModel.h"
 
 #include <gtest/gtest.h>
@@ -215,3 +216,26 @@ TEST_F(CircuitModelTest, SupplySwitchedOnDuringARunStartsTheTransientThen)
 }
 
 } // namespace
+
+TEST(CircuitElements, SlidersScaleToVoltsFaradsHenriesAndOhms)
+{
+    const struct
+    {
+        int voltage, second, inductance, resistance;
+        bool coil;
+        CircuitElements expected;
+    } cases[] = {
+        {700, 900, 500, 5000, false, {7.0, 9e-6, 5e-3, 50.0}},  // the presets: 7 V, 9 uF, 5 mH, 50 Ohm
+        {700, 900, 500, 5000, true, {7.0, 9.0, 5e-3, 50.0}},    // the coil circuit reads R2 = 9 Ohm
+        {0, 20, 10, 100, false, {0.0, 2e-7, 1e-4, 1.0}},        // the lower ends
+        {1000, 2000, 1000, 10000, true, {10.0, 20.0, 1e-2, 100.0}},
+    };
+    for (const auto &c : cases) {
+        const CircuitElements e =
+            CircuitElements::fromSliders(c.voltage, c.second, c.inductance, c.resistance, c.coil);
+        EXPECT_DOUBLE_EQ(e.voltage, c.expected.voltage);
+        EXPECT_DOUBLE_EQ(e.secondValue, c.expected.secondValue);
+        EXPECT_DOUBLE_EQ(e.inductance, c.expected.inductance);
+        EXPECT_DOUBLE_EQ(e.resistance, c.expected.resistance);
+    }
+}
