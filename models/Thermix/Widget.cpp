@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -110,11 +111,12 @@ void Widget::setupPlots()
 void Widget::setupControls()
 {
     driveCaption = namedLabel("driveCaption", QStringLiteral("Движение поршня:"));
-    driveCaption->setFixedWidth(captionWidth);
+    driveCaption->setFixedWidth(std::max(captionWidth, driveCaption->sizeHint().width()));
     driveButton = namedButton("driveButton", QStringLiteral("Включить"));
     compressionOnlyBox = namedCheckBox("compressionOnlyBox", QStringLiteral("Только сжатие"));
     timeCaption = namedLabel("timeCaption", QStringLiteral("\tХод времени:"));
-    timeCaption->setFixedWidth(captionWidth);
+    // Wider where the leading tab and the font need it.
+    timeCaption->setFixedWidth(std::max(captionWidth, timeCaption->sizeHint().width()));
     runButton = namedButton("runButton", QStringLiteral("Запустить"));
     copyButton = namedButton("copyButton", QStringLiteral("Скопировать таблицу"));
     resetButton = namedButton("resetButton", QStringLiteral("Сброс"));
@@ -150,10 +152,18 @@ void Widget::setupLayout()
     auto *infoRow = new QHBoxLayout;
     infoRow->addWidget(infoLabel);
 
+    // The drive and run controls, and below them, in the otherwise empty
+    // row, the copy and reset buttons: all seven do not fit one row of the
+    // 800 px window in the fonts of the desktop.
     auto *buttonRow = new QHBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{driveCaption, driveButton, compressionOnlyBox, timeCaption,
-                                                       runButton, copyButton, resetButton})
+                                                       runButton})
         buttonRow->addWidget(w);
+    buttonRow->addStretch();
+    auto *tableRow = new QHBoxLayout;
+    tableRow->addStretch();
+    tableRow->addWidget(copyButton);
+    tableRow->addWidget(resetButton);
 
     auto *controlColumn = new QVBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{conductivityLabel, conductivitySlider, speedLabel, speedSlider,
@@ -167,7 +177,7 @@ void Widget::setupLayout()
     layout->addLayout(plotRow);
     layout->addLayout(infoRow);
     layout->addLayout(buttonRow);
-    layout->addLayout(new QHBoxLayout);
+    layout->addLayout(tableRow);
     layout->addLayout(parameterRow);
 }
 

@@ -1,0 +1,38 @@
+// The copied table read back from the X clipboard by another program while
+// the model goes on running.
+#include "ThermixTestWindow.h"
+
+namespace {
+
+class ThermixClipboard : public ThermixTestWindow
+{
+protected:
+    QString copyAndRead()
+    {
+        click(button("copyButton"));
+        return readClipboardText();
+    }
+};
+
+TEST_F(ThermixClipboard, CopiesWhileRunningHoldDecimalCommasOnly)
+{
+    EXPECT_EQ(copyAndRead(), header());
+
+    click(button("runButton"));
+    click(button("driveButton"));
+    tick(5);
+    const QString first = copyAndRead();
+    const auto firstRows = rows(first);
+    ASSERT_GE(firstRows.size(), 5u);
+    EXPECT_NEAR(firstRows[0].time, 0.01, 1e-9);
+
+    tick(5);  // rows added after the first copy carry points until the next
+    const QString second = copyAndRead();
+    const auto secondRows = rows(second);
+    ASSERT_GE(secondRows.size(), firstRows.size() + 5);
+    EXPECT_TRUE(second.startsWith(first));
+    EXPECT_LT(secondRows.back().volume, firstRows.back().volume);  // compressing
+    saveScreenshot("running");
+}
+
+} // namespace
