@@ -9,6 +9,8 @@ plotWidget::plotWidget(QWidget *parent) : QCustomPlot(parent)
     axisRect()->setRangeZoomAxes({yAxis, yAxis2});
     axisRect()->setRangeDragAxes({xAxis, yAxis, yAxis2});
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    // Wide pens drawn as one polyline: a replot of full curves stays quick.
+    setPlottingHint(QCP::phFastPolylines, true);
 }
 
 void plotWidget::mousePressEvent(QMouseEvent *event)
