@@ -50,4 +50,30 @@ TEST_F(ThermixClipboard, Measure)
     printf("time axis rect %d %d %d %d\n", tp.axisRect()->left(), tp.axisRect()->top(), tp.axisRect()->width(), tp.axisRect()->height());
     printf("window %d %d\n", window->width(), window->height());
 }
+TEST_F(ThermixClipboard, AFullTableStopsTheRunAndKeepsItsRows)
+{
+    QObject *table = window->findChild<QObject *>("clipboardTable");
+    ASSERT_NE(table, nullptr);
+    // Room for the header and about ten rows.
+    const int capacity = header().size() + 10 * 40;
+    table->setProperty("capacity", capacity);
+    click(button("runButton"));
+    advance(30);
+    EXPECT_EQ(button("runButton").text(), "Запустить");
+    ASSERT_TRUE(pumpUntil([&] {
+        auto *box = window->findChild<QWidget *>("tableFullBox");
+        return box && box->isVisible();
+    }));
+    // Every row up to the one that filled it.
+    const QString text = copyAndRead();
+    const auto kept = rows(text);
+    const int lastRow = text.size() - text.lastIndexOf('\n', -2) - 1;
+    EXPECT_GE(text.size(), capacity);
+    EXPECT_LT(text.size() - lastRow, capacity);
+    EXPECT_NEAR(kept.back().time, 0.01 * kept.size(), 1e-9);
+    advance(5);
+    EXPECT_EQ(copyAndRead(), text);
+    window->findChild<QWidget *>("tableFullBox")->close();
+}
+
 } // namespace

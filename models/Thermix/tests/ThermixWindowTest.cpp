@@ -19,6 +19,7 @@ protected:
 
 TEST_F(ThermixWindow, StartsStoppedWithTheDriveOffAndTheCaptionsOfTheStartValues)
 {
+    EXPECT_EQ(plugin.title(), u"Сжатие и расширение газа");
     EXPECT_EQ(window->windowTitle(), "Квантикон - Газовые законы");
     EXPECT_EQ(window->minimumSize(), QSize(800, 600));
     EXPECT_EQ(ownSlotSignatures(*window),
@@ -236,6 +237,12 @@ TEST_F(ThermixWindow, TheSceneDrawsThePistonAtItsPosition)
     ASSERT_FALSE(columns.empty());
     EXPECT_NEAR(columns.front(), 80 + 0.6 * 0.9999 * 400, 1.5);
     EXPECT_NEAR(columns.back(), 80 + 0.6 * 0.9999 * 400 + 29, 1.5);
+    // The caption below the cylinder, from 0.315 w on.
+    const QImage image = grabbedImage(scene);
+    const auto dark = [](QColor c) { return c.lightness() < 100; };
+    const int textTop = static_cast<int>(0.8 * image.height()) + 4;
+    EXPECT_GT(countPixels(image, dark, QRect(124, textTop, 276, image.height() - textTop)), 100);
+    EXPECT_EQ(countPixels(image, dark, QRect(0, textTop, 120, image.height() - textTop)), 0);
 
     fastDrive();
     checkBox("compressionOnlyBox").click();
