@@ -3,6 +3,7 @@
 #include "ClipboardTable.h"
 #include "ControlBuilders.h"
 #include "ModelWindowEvents.h"
+#include "ReadoutLabel.h"
 #include "TableFullBox.h"
 #include "plot/RecordGraph.h"
 #include "plotWidget.h"
@@ -70,9 +71,9 @@ Widget::Widget(QWidget *parent) : QWidget(parent)
 
 void Widget::setupPlots()
 {
-    infoLabel = namedLabel("infoLabel");
+    infoLabel = named(new ReadoutLabel, "infoLabel");
     // Two lines of room: the read-out wraps instead of widening the window.
-    infoLabel->setWordWrap(true);
+    infoLabel->setMinimumWidth(1);
     infoLabel->setFixedHeight(2 * infoLabel->fontMetrics().lineSpacing());
 
     timePlot = named(new plotWidget, "timePlot");
