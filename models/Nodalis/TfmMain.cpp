@@ -46,7 +46,8 @@ TfmMain::TfmMain()
       acExportText({"&Текст", "Сохранить данные в виде текстового файла", "Export", 6, false}),
       acModelProperties({"Свойства", "Изменить параметры модели", "Model", 7, false}),
       sdPics("Экспорт", "BMP-файлы (*.bmp)|*.bmp|Все файлы (*.*)|*.*", "png"),
-      sdText("Экспорт", "CSV-файлы (*.csv)|*.csv|Все файлы (*.*)|*.*", "csv") {
+      sdText("Экспорт", "CSV-файлы (*.csv)|*.csv|Все файлы (*.*)|*.*", "csv"),
+      stringWave(kHistorySamples) {
     ToolBarImages::fill(ilMain);
     client().setPadding({0, 0, 1, 1});
     setOnClose([this] { FormClose(); });
@@ -285,8 +286,7 @@ WaveParameters TfmMain::readParameters() const {
 void TfmMain::tmModelingTimer() {
     if (!fmSettings || !pointHistory) return;
     const WaveParameters parameters = readParameters();
-    // The speed box's range starts above 0; a speed of 0 would stall the
-    // front and divide the cell time by zero.
+    // Refused before a start or a step; locked while running.
     if (parameters.speed <= 0) return;
     const double dx = parameters.length / StringWave::kTop;
     const double front = frontDistance + parameters.speed * parameters.tickTime;
@@ -296,8 +296,15 @@ void TfmMain::tmModelingTimer() {
     while (steps > 0 && static_cast<double>(cellsAdvanced + steps - 1) * dx > front) --steps;
 
     for (FastLineSeries* series : {WaveSeries, AddSeries, ResultSeries}) series->beginUpdate();
-    stringWave.advance(parameters, cellsAdvanced, steps, front >= parameters.length, front >= 2 * parameters.length,
-                       *pointHistory, kHistorySamples);
+    stringWave.advance(parameters, cellsAdvanced, steps, front >= parameters.length, front >= 2 * parameters.length);
+    // Each history takes its tick's samples at once.
+    const std::size_t recorded = stringWave.recordedSteps();
+    samples_.resize(recorded);
+    const int histories = std::min<int>(StringWave::kPoints, static_cast<int>(pointHistory->size()));
+    for (int p = 0; p < histories; ++p) {
+        stringWave.recordedSamples(p, samples_.data());
+        (*pointHistory)[p]->addSamples(stringWave.recordedTimes(), samples_.data(), recorded);
+    }
     const std::size_t points = std::min<std::size_t>(StringWave::kPoints, ResultSeries->count());
     for (std::size_t i = 0; i < points; ++i) {
         const int point = static_cast<int>(i);
@@ -425,7 +432,18 @@ void TfmMain::tmUpdateTimer() {
     tmUpdate->setEnabled(false);
 }
 
+// A speed of 0 can be entered, but the time per cell, the source phase and
+// the oscillograms' time axis divide by it.
+bool TfmMain::speedAllowsModeling() const {
+    if (fmSettings && fmSettings->sbxSpeed.value() <= 0) {
+        MessageBox::warning("Скорость волны должна быть положительной.");
+        return false;
+    }
+    return true;
+}
+
 void TfmMain::acModelingStartExecute() {
+    if (!speedAllowsModeling()) return;
     PlaceProbe(selpnt0);
     PlaceProbe(selpnt1);
     PlaceProbe(selpnt2);
@@ -448,11 +466,15 @@ void TfmMain::acModelingPauseExecute() {
     UpdateActions();
 }
 
-void TfmMain::acModelingStepForwardExecute() { tmModelingTimer(); }
+void TfmMain::acModelingStepForwardExecute() {
+    if (speedAllowsModeling()) tmModelingTimer();
+}
 
 // The model keeps no earlier states: a step back advances it like a step
 // forward.
-void TfmMain::acModelingStepBackExecute() { tmModelingTimer(); }
+void TfmMain::acModelingStepBackExecute() {
+    if (speedAllowsModeling()) tmModelingTimer();
+}
 
 void TfmMain::acModelPropertiesExecute() {
     if (!fmSettings) fmSettings = &Application::instance().createForm<TfmSettings>();

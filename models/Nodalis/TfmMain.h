@@ -114,6 +114,8 @@ public:
 
 private:
     WaveParameters readParameters() const;
+    // False, after a warning, when the speed is not positive.
+    bool speedAllowsModeling() const;
     // The probe chain of a handle, or false when a link is missing.
     bool probeChain(SelectionPoint* handle, Line*& line, Panel*& panel, Text*& text, FastLineSeries*& series) const;
     void buildToolBar();
@@ -123,6 +125,7 @@ private:
     LineChart& oscillogram(Panel& panel, FastLineSeries*& series);
 
     StringWave stringWave;
+    std::vector<double> samples_;  // one point's samples of a tick
 };
 
 }  // namespace nodalis

@@ -23,14 +23,14 @@ SpinBox& spinBox(Panel& parent, Rect bounds, const SpinBox::Settings& settings) 
 
 }  // namespace
 
-// The speed's own range is the one its label states: at 0 the model would
-// divide by zero, so the start value 1 below it becomes 5.
+// The ranges in the label texts are part of the texts; the boxes' own
+// ranges are what can be entered (a speed of 0 is refused at a start).
 TfmSettings::TfmSettings()
     : Form(Style::ToolWindow, 537, 162),
       lbFreq(label(client(), "Частота [0..5000], Гц :", {10, 16, 130, kLabelHeight})),
       sbxFreq(spinBox(client(), {145, 16, kSpinWidth, kSpinHeight}, {0, 5000, 1, 1, 0, true})),
       lbSpeed(label(client(), "Скорость [5..400], м/с :", {10, 43, 130, kLabelHeight})),
-      sbxSpeed(spinBox(client(), {145, 43, kSpinWidth, kSpinHeight}, {5, 400, 5, 1, 0, false})),
+      sbxSpeed(spinBox(client(), {145, 43, kSpinWidth, kSpinHeight}, {0, 400, 1, 1, 0, false})),
       lbAmp(label(client(), "Амплитуда [0..100] :", {10, 70, 130, kLabelHeight})),
       sbxAmp(spinBox(client(), {145, 70, kSpinWidth, kSpinHeight}, {0, 100, 100, 1, 0, false})),
       lbLen(label(client(), "Длина [0,2 .. 2], м :", {10, 97, 130, kLabelHeight})),

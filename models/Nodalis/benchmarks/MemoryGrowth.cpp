@@ -22,8 +22,8 @@ long long heapInUse() {
 int main(int argc, char** argv) {
     gtk_init(&argc, &argv);
     const int ticks = argc > 1 ? std::atoi(argv[1]) : 72000;
-    nodalis::TfmMain& form = nodalis::bench::startedForm({1, 5, 100, 2, 1, 0});
-    const int warmUp = 100;  // 12600 cells: every history holds its 2000 samples
+    nodalis::TfmMain& form = nodalis::bench::startedForm({1, 1, 100, 2, 1, 0});
+    const int warmUp = 100;  // 2600 cells: every history holds its 2000 samples
     for (int n = 0; n < warmUp; ++n) form.tmModelingTimer();
     const long long full = heapInUse();
     for (int n = warmUp; n < ticks; ++n) {

@@ -2,61 +2,73 @@
 // The waves on a string of 1001 grid points: the upward wave from the source
 // at point 0 and the downward wave reflected at the top, both moved by one
 // cell per step. Inner points are never shifted: each wave keeps the values
-// that entered it in a ring and scales them by the attenuation of their
-// age, so a step costs the same whatever the string's length.
+// that entered it, by step number, and scales them by the attenuation of
+// their age, so a step costs the same whatever the string's length.
+//
+// The samples of a point's history are handed out point by point, each as
+// one run of values: the caller writes them wherever it keeps histories.
 
 #include "WaveParameters.h"
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace nodalis {
-
-class FastLineSeries;
 
 class StringWave {
 public:
     static constexpr int kPoints = 1001;
     static constexpr int kTop = kPoints - 1;
 
-    StringWave();
+    // Keeps the samples of at most `recordedSteps` steps of an advance.
+    explicit StringWave(std::size_t recordedSteps);
     void reset();
 
-    // Runs `steps` cell steps, numbered from `firstStep` since the reset.
-    // Each of the last histories' capacity steps appends to history p the
-    // sum one cell above p after the step (the top point: its own sum
-    // before the step), with the step's model time.
+    // Runs `steps` cell steps, numbered from `firstStep` since the reset,
+    // and keeps the samples of the last recorded ones.
     void advance(const WaveParameters& parameters, std::int64_t firstStep, std::int64_t steps, bool upperReflects,
-                 bool lowerReflects, std::vector<std::unique_ptr<FastLineSeries>>& histories, std::size_t historyCapacity);
+                 bool lowerReflects);
 
     double upward(int point) const;
     double downward(int point) const;
     double sum(int point) const { return upward(point) + downward(point); }
 
+    // The steps the last advance recorded, oldest first, and their model
+    // times (step number x dx / c).
+    std::size_t recordedSteps() const { return recordedTimes_.size(); }
+    const double* recordedTimes() const { return recordedTimes_.data(); }
+    // Writes recordedSteps() samples of point p: the sum one cell above p
+    // after each step; for the top point its own sum before the step.
+    void recordedSamples(int point, double* out) const;
+
 private:
-    static constexpr std::size_t kRing = 1024;  // holds a value for every age up to kTop
-    double enteredUp(std::int64_t age) const { return up_[(upHead_ + kRing - age) % kRing]; }
-    double enteredDown(std::int64_t age) const { return down_[(downHead_ + kRing - age) % kRing]; }
+    double entered(const std::vector<double>& ring, std::int64_t step) const { return ring[step & mask_]; }
     void prepareDecay(double perCell);
     void step(const WaveParameters& parameters, double dx, std::int64_t number, bool upperReflects,
-              bool lowerReflects);
-    // The samples of one step for every point, in point order.
-    void record(double* samples, double topBefore) const;
+              bool lowerReflects, double& sine);
+    void keepRecordedWindow(std::int64_t firstRecorded, std::int64_t lastStep);
 
-    // up_: the values that entered point 1, newest at upHead_; point i holds
-    // the one of age i - 1 times decay_[i - 1]. down_: the values that
-    // entered point 999; point j holds the one of age 999 - j.
-    std::array<double, kRing> up_{};
-    std::array<double, kRing> down_{};
-    std::size_t upHead_ = 0;
-    std::size_t downHead_ = 0;
+    std::size_t maxRecorded_;
+    std::int64_t mask_;
+    // By step number: the value that entered point 1 of the upward wave,
+    // the one that entered point 999 of the downward wave and the downward
+    // wave's value at point 1000 after the step.
+    std::vector<double> up_;
+    std::vector<double> down_;
+    std::vector<double> downTop_;
+    std::int64_t lastStep_ = -1;
     double upBottom_ = 0;  // upward wave at point 0
-    double downTop_ = 0;   // downward wave at point 1000
     std::vector<double> decay_;
     double decayPerCell_ = 1;
-    std::vector<double> recorded_;  // the recorded steps' samples, step by step
+    double sourceDecay_ = 1;  // attenuation from point 0 to point 1
+
+    // The last advance's recorded steps, with the entered values they need
+    // laid out in step order.
+    std::vector<double> recordedTimes_;
+    std::vector<double> upWindow_;
+    std::vector<double> downWindow_;
+    std::vector<double> downTopWindow_;
 };
 
 }  // namespace nodalis

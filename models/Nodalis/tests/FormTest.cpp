@@ -2,6 +2,7 @@
 // clicks: the enable rules of the tool bar, the lock of the parameters, the
 // opening of the parameter window and a fresh form after every start.
 
+#include "DialogInput.h"
 #include "StartedForm.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,59 @@ TEST_F(FormTest, ToolBarFollowsStartPauseAndStop) {
     EXPECT_EQ(toolBar(), stopped);
 }
 
+// The texts of the message boxes shown while the main loop runs.
+class BoxTexts {
+public:
+    BoxTexts() : source_(g_timeout_add(20, &BoxTexts::look, this)) {}
+    ~BoxTexts() { g_source_remove(source_); }
+    const std::vector<std::string>& texts() const { return texts_; }
+
+private:
+    static gboolean look(gpointer self) {
+        auto* seen = static_cast<BoxTexts*>(self);
+        GList* toplevels = gtk_window_list_toplevels();
+        for (GList* item = toplevels; item; item = item->next) {
+            if (!GTK_IS_MESSAGE_DIALOG(item->data) || !gtk_widget_get_mapped(GTK_WIDGET(item->data))) continue;
+            gchar* text = nullptr;
+            g_object_get(item->data, "text", &text, nullptr);
+            const std::string shown = text ? text : "";
+            g_free(text);
+            if (seen->texts_.empty() || seen->texts_.back() != shown) seen->texts_.push_back(shown);
+        }
+        g_list_free(toplevels);
+        return G_SOURCE_CONTINUE;
+    }
+
+    std::vector<std::string> texts_;
+    guint source_;
+};
+
+TEST_F(FormTest, StartWithSpeedZeroIsRefusedWithAWarning) {
+    TfmSettings* settings = plugin.settings();
+    gtk_spin_button_set_value(GTK_SPIN_BUTTON(settings->sbxSpeed.widget()), 0);
+    ASSERT_DOUBLE_EQ(spinValue(settings->sbxSpeed), 0) << "a speed of 0 can be entered";
+    const std::size_t samples = (*form->pointHistory)[0]->count();
+    {
+        BoxTexts boxes;
+        DialogWatchdog watchdog(15);
+        answerDialogs({{"Предупреждение", "", "Return"}});
+        press(form->sbModelingStart);
+        ASSERT_TRUE(pumpUntil([&] { return !boxes.texts().empty(); }, 15000));
+        ASSERT_EQ(boxes.texts(), std::vector<std::string>{"Скорость волны должна быть положительной."});
+    }
+    EXPECT_FALSE(form->tmModeling->enabled());
+    EXPECT_EQ(toolBar(), (ToolBarState{true, false, false, false, false}));
+    EXPECT_EQ(lockableFields(), std::vector<bool>(7, true));
+    EXPECT_EQ(form->cellsAdvanced, 0);
+    EXPECT_EQ((*form->pointHistory)[0]->count(), samples);
+    EXPECT_DOUBLE_EQ(form->chPos0->bottomAxis().maximum(), 4) << "the time axis of the last reset stays";
+
+    gtk_spin_button_set_value(GTK_SPIN_BUTTON(settings->sbxSpeed.widget()), 1);
+    press(form->sbModelingStart);
+    EXPECT_TRUE(form->tmModeling->enabled());
+    press(form->sbModelingStop);
+}
+
 TEST_F(FormTest, PropertiesShowTheParameterWindowAtTheModelAreasLowerRightCorner) {
     TfmSettings* settings = plugin.settings();
     EXPECT_FALSE(shown(settings));
@@ -152,7 +206,7 @@ TEST_F(FormTest, EachStartShowsAFreshFormWithTheStartValues) {
         const SpinBox& box;
         double value;
     };
-    for (const Expected& e : {Expected{fresh->sbxFreq, 1}, Expected{fresh->sbxSpeed, 5}, Expected{fresh->sbxAmp, 100},
+    for (const Expected& e : {Expected{fresh->sbxFreq, 1}, Expected{fresh->sbxSpeed, 1}, Expected{fresh->sbxAmp, 100},
                               Expected{fresh->sbxLen, 2}, Expected{fresh->sbxTimeStep, 0.1},
                               Expected{fresh->sbxTimeDivisor, 1}, Expected{fresh->sbxCoeffRefUp, -100},
                               Expected{fresh->sbxCoeffRefDown, 100}, Expected{fresh->sbxCoeffAtt, 0}})

@@ -11,6 +11,28 @@ bool StartedForm::start() {
     return shown;
 }
 
+void StartedForm::pressRepeatedly(const SpeedButton* button, int times) {
+    if (times <= 0) return;
+    runPumping({"xdotool", "mousemove", "--window", std::to_string(plugin.getHandle()),
+                std::to_string(static_cast<int>(button->x() + button->width() / 2)),
+                std::to_string(static_cast<int>(button->y() + button->height() / 2)), "click", "--repeat",
+                std::to_string(times), "--delay", "40", "1"});
+    pump(60);
+}
+
+void StartedForm::startPaused() {
+    const std::string window = std::to_string(plugin.getHandle());
+    auto middle = [](const SpeedButton* button) {
+        return std::vector<std::string>{std::to_string(static_cast<int>(button->x() + button->width() / 2)),
+                                        std::to_string(static_cast<int>(button->y() + button->height() / 2))};
+    };
+    const auto start = middle(form->sbModelingStart);
+    const auto pause = middle(form->sbModelingPause);
+    runPumping({"xdotool", "mousemove", "--window", window, start[0], start[1], "click", "1", "mousemove", "--window",
+                window, pause[0], pause[1], "click", "1"});
+    pump(60);
+}
+
 void StartedForm::press(const SpeedButton* button) {
     click(plugin.getHandle(), static_cast<int>(button->x() + button->width() / 2),
           static_cast<int>(button->y() + button->height() / 2));

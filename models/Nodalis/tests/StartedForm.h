@@ -12,6 +12,11 @@ public:
     bool start();
     // A click in the middle of a tool bar button, as the user does it.
     void press(const SpeedButton* button);
+    // `times` clicks in a row on one button.
+    void pressRepeatedly(const SpeedButton* button, int times);
+    // Start and pause clicked in a row, so that at most a tick or two run
+    // before the pause.
+    void startPaused();
 
     HostPanel panel{1020, 680};
     LoadedPlugin plugin{pluginPath()};  // released (pmDone first) before the panel

@@ -8,6 +8,7 @@
 #include "toolkit/Timer.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include <glib.h>
 #include <gtest/gtest.h>
@@ -101,6 +102,38 @@ TEST(FastLineSeriesTest, KeepsIndexOrderAndOnlyTheNewestSamplesAtCapacity) {
     EXPECT_EQ(series.count(), 0u);
     series.add(1, 1);
     EXPECT_EQ(series.x(0), 1);
+}
+
+// Runs of samples land as single adds would, whatever the ring's head.
+TEST(FastLineSeriesTest, RunsOfSamplesMatchSingleAdds) {
+    struct Case {
+        int before, run;
+    };
+    for (const Case& c : {Case{0, 3}, Case{2, 3}, Case{4, 5}, Case{6, 4}, Case{1, 9}, Case{7, 20}, Case{9, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.before << " then " << c.run);
+        FastLineSeries single(5);
+        FastLineSeries runs(5);
+        std::vector<double> xs;
+        std::vector<double> ys;
+        for (int i = 0; i < c.before; ++i) {
+            single.add(i, -i);
+            runs.add(i, -i);
+        }
+        for (int i = c.before; i < c.before + c.run; ++i) {
+            single.add(i, -i);
+            xs.push_back(i);
+            ys.push_back(-i);
+        }
+        runs.addSamples(xs.data(), ys.data(), xs.size());
+        ASSERT_EQ(runs.count(), single.count());
+        for (std::size_t n = 0; n < single.count(); ++n) {
+            EXPECT_EQ(runs.x(n), single.x(n));
+            EXPECT_EQ(runs.y(n), single.y(n));
+        }
+        runs.add(99, 99);  // the ring goes on from the right head
+        single.add(99, 99);
+        for (std::size_t n = 0; n < single.count(); ++n) EXPECT_EQ(runs.x(n), single.x(n));
+    }
 }
 
 TEST(ActionTest, DisabledDoesNothingAndAutoCheckTogglesBeforeTheHandler) {

@@ -15,7 +15,7 @@ constexpr int kPoints = 1001;
 constexpr std::size_t kHistory = 2000;
 
 struct Parameters {
-    double frequency = 1, speed = 5, amplitude = 100, length = 2, divisor = 1;
+    double frequency = 1, speed = 1, amplitude = 100, length = 2, divisor = 1;
     double reflectionUp = -100, reflectionDown = 100, attenuation = 0;
 };
 
@@ -98,13 +98,17 @@ protected:
         setSpin(s->sbxCoeffAtt, p.attenuation);
     }
 
-    // Started, paused at once, then stepped forward until the front is past
-    // `front` metres.
+    // Started and paused; when the front is to pass `front` metres, run
+    // until it has, then paused again.
     void runPausedTo(double front) {
         press(form->sbModelingStart);
         press(form->sbModelingPause);
         ASSERT_FALSE(form->tmModeling->enabled());
-        while (form->frontDistance < front) press(form->sbModelingStepForward);
+        if (form->frontDistance >= front) return;
+        press(form->sbModelingPause);
+        ASSERT_TRUE(pumpUntil([&] { return form->frontDistance >= front; }, 60000));
+        press(form->sbModelingPause);
+        ASSERT_FALSE(form->tmModeling->enabled());
     }
 };
 
@@ -147,9 +151,9 @@ TEST_F(WaveTest, StepsMatchTheShiftingStringAcrossBothReflections) {
 TEST_F(WaveTest, FrontAdvancesByWholeCellsPerTick) {
     struct Case {
         double divisor;
-        long cellsPerTick;  // floor(c dt / dx) + 1 at c 5 m/s, L 2 m
+        long cellsPerTick;  // floor(c dt / dx) + 1 at c 1 m/s, L 2 m
     };
-    for (const Case& c : {Case{1, 126}, Case{10, 13}, Case{1000, 1}}) {
+    for (const Case& c : {Case{1, 26}, Case{10, 3}, Case{1000, 1}}) {
         SCOPED_TRACE(c.divisor);
         Parameters p;
         p.divisor = c.divisor;
@@ -183,7 +187,7 @@ TEST_F(WaveTest, PauseKeepsTheStateAndStartResetsIt) {
     // A start begins from rest: the first tick's samples are the first ones.
     press(form->sbModelingStart);
     press(form->sbModelingPause);
-    ASSERT_LT(form->cellsAdvanced, 900);
+    ASSERT_LT(form->cellsAdvanced, 1000);
     EXPECT_EQ((*form->pointHistory)[0]->count(), static_cast<std::size_t>(form->cellsAdvanced));
     EXPECT_DOUBLE_EQ((*form->pointHistory)[0]->x(0), 0);
     EXPECT_DOUBLE_EQ(form->markerTime, -1);
@@ -192,13 +196,100 @@ TEST_F(WaveTest, PauseKeepsTheStateAndStartResetsIt) {
         EXPECT_EQ(form->ResultSeries->x(i), 0) << i;
 }
 
+// The start values: A 100, 1 Hz, 1 m/s, 2 m, r_up -1, r_down 1, no loss.
+TEST_F(WaveTest, DefaultsTakeAboutTwentySixCellsAndReflectInTicks39And78) {
+    startPaused();
+    ASSERT_FALSE(form->tmModeling->enabled());
+    for (LineChart* chart : {form->chPos0, form->chPos1, form->chPos2}) {
+        EXPECT_DOUBLE_EQ(chart->bottomAxis().minimum(), 0);
+        EXPECT_DOUBLE_EQ(chart->bottomAxis().maximum(), 4);  // 2 L / c
+        EXPECT_DOUBLE_EQ(chart->bottomAxis().increment(), 0.4);
+    }
+    // The ticks that ran before the pause, counted on the plain string.
+    ShiftingString reference{Parameters{}};
+    long ticksDone = 0;
+    for (; reference.cells() < form->cellsAdvanced; ++ticksDone) reference.tick();
+    ASSERT_EQ(reference.cells(), form->cellsAdvanced);
+    ASSERT_LT(ticksDone, 30);
+    int ticksOf26 = 0;
+    bool reflectedAtTop = false;
+    for (long tick = ticksDone + 1; tick <= 78; ++tick) {
+        const long before = form->cellsAdvanced;
+        press(form->sbModelingStepForward);
+        const long k = form->cellsAdvanced - before;
+        ASSERT_TRUE(k == 25 || k == 26) << "tick " << tick << ": " << k;
+        ticksOf26 += k == 26;
+        bool downward = false;
+        for (int i = 0; i < kPoints; ++i) downward = downward || form->AddSeries->x(i) != 0;
+        EXPECT_EQ(downward, tick >= 39) << "tick " << tick;
+        if (tick == 39) {
+            EXPECT_NEAR(before * 0.002 + 0.05, 2.024, 1e-9) << "the front at the end of tick 39";
+        }
+        reflectedAtTop = reflectedAtTop || downward;
+        // Point 1 holds the source's phase of the last step, plus the
+        // feedback from the lower end once the front has gone 4 m.
+        const double step = static_cast<double>(form->cellsAdvanced - 1);
+        const double source = 100 * std::sin(6.283185307179586 * step * 0.002);
+        if (tick < 78) {
+            EXPECT_NEAR(form->WaveSeries->x(1), source, 1e-9) << "tick " << tick;
+        } else {
+            EXPECT_GT(std::fabs(form->WaveSeries->x(1) - source), 1e-6) << "no feedback in tick 78";
+        }
+    }
+    EXPECT_TRUE(reflectedAtTop);
+    EXPECT_GT(ticksOf26, (78 - ticksDone) * 3 / 4);
+    press(form->sbModelingStop);
+}
+
+// What the class sees at the start values: a wave of 1 m running up, at the
+// top after 2 s, then the fixed top's standing wave with nodes every 0.5 m
+// down from the top and antinodes of twice the amplitude between them.
+TEST_F(WaveTest, DefaultPictureIsTheFixedEndsStandingWaveOfOneMetre) {
+    startPaused();
+    auto time = [&] { return form->cellsAdvanced * 0.002; };
+    pressRepeatedly(form->sbModelingStepForward, static_cast<int>((1.8 - time()) / 0.052));
+    while (time() + 0.052 < 2.0) press(form->sbModelingStepForward);
+    // Below the top at 1.97 s: the string at rest above the front.
+    const int front = static_cast<int>(form->cellsAdvanced);
+    ASSERT_LT(front, 1000);
+    for (int i = front + 2; i < kPoints; ++i) ASSERT_EQ(form->ResultSeries->x(i), 0) << i;
+    // Zero crossings of the running wave lie half a wave length apart.
+    std::vector<double> crossings;
+    for (int i = 1; i < front; ++i) {
+        const double a = form->ResultSeries->x(i - 1);
+        const double b = form->ResultSeries->x(i);
+        if ((a < 0) != (b < 0)) crossings.push_back(form->ResultSeries->y(i));
+    }
+    ASSERT_GE(crossings.size(), 3u);
+    for (std::size_t n = 1; n < crossings.size(); ++n) EXPECT_NEAR(crossings[n] - crossings[n - 1], 0.5, 0.005);
+    screenshot("defaults-running-up");
+
+    press(form->sbModelingStepForward);
+    EXPECT_GE(time(), 2.0);
+    EXPECT_NE(form->WaveSeries->x(1000), 0) << "the front is at the top after 2 s";
+
+    // Between 3.2 s and 4 s the reflected wave covers the upper 1.2 m.
+    pressRepeatedly(form->sbModelingStepForward, static_cast<int>((3.2 - time()) / 0.052));
+    while (time() < 3.2) press(form->sbModelingStepForward);
+    std::vector<double> largest(kPoints, 0);
+    while (time() + 0.052 < 4.0) {
+        press(form->sbModelingStepForward);
+        for (int i = 0; i < kPoints; ++i) largest[i] = std::max(largest[i], std::fabs(form->ResultSeries->x(i)));
+    }
+    screenshot("defaults-standing-wave");
+    for (double node : {2.0, 1.5, 1.0}) EXPECT_LT(largest[static_cast<int>(node * 500)], 3) << "node at " << node;
+    for (double antinode : {1.75, 1.25})
+        EXPECT_GT(largest[static_cast<int>(antinode * 500)], 190) << "antinode at " << antinode;
+    press(form->sbModelingStop);
+}
+
 TEST_F(WaveTest, HistoriesKeepTheLastTwoThousandSamples) {
     apply(Parameters{});
-    runPausedTo(8);  // 4000 cells
+    runPausedTo(4.5);  // 2250 cells
     for (int q : {0, 850, 1000}) {
         const FastLineSeries& history = *(*form->pointHistory)[q];
         ASSERT_EQ(history.count(), kHistory);
-        const double dt = 0.002 / 5;
+        const double dt = 0.002 / 1;
         EXPECT_NEAR(history.x(kHistory - 1), (form->cellsAdvanced - 1) * dt, 1e-9);
         EXPECT_NEAR(history.x(0), (form->cellsAdvanced - 2000) * dt, 1e-9);
     }

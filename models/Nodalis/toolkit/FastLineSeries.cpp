@@ -44,6 +44,37 @@ void FastLineSeries::add(double x, double y) {
     changed();
 }
 
+void FastLineSeries::addSamples(const double* xs, const double* ys, std::size_t count) {
+    if (capacity_ == 0 || xs_.size() + count <= capacity_) {
+        xs_.insert(xs_.end(), xs, xs + count);
+        ys_.insert(ys_.end(), ys, ys + count);
+        changed();
+        return;
+    }
+    // Only the newest `capacity_` samples stay: fill the ring up to its
+    // capacity, then overwrite from the head in at most two runs.
+    if (count >= capacity_) {
+        xs_.assign(xs + count - capacity_, xs + count);
+        ys_.assign(ys + count - capacity_, ys + count);
+        head_ = 0;
+        changed();
+        return;
+    }
+    const std::size_t growth = capacity_ - xs_.size();
+    xs_.insert(xs_.end(), xs, xs + growth);
+    ys_.insert(ys_.end(), ys, ys + growth);
+    std::size_t done = growth;
+    while (done < count) {
+        const std::size_t run = std::min(count - done, capacity_ - head_);
+        std::copy(xs + done, xs + done + run, xs_.begin() + static_cast<std::ptrdiff_t>(head_));
+        std::copy(ys + done, ys + done + run, ys_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ += run;
+        if (head_ == capacity_) head_ = 0;
+        done += run;
+    }
+    changed();
+}
+
 void FastLineSeries::clear() {
     xs_.clear();
     ys_.clear();

@@ -33,6 +33,8 @@ public:
     void setX(std::size_t index, double value);
     // Appends; at capacity the oldest sample goes.
     void add(double x, double y);
+    // Appends `count` samples at once, as many adds would.
+    void addSamples(const double* xs, const double* ys, std::size_t count);
     void clear();
     // Takes over the samples of another series.
     void assignValues(const FastLineSeries& other);

@@ -9,6 +9,8 @@ void MessageBox::warning(const std::string& text) {
                                             text.c_str());
     gtk_dialog_add_button(GTK_DIALOG(box), "OK", GTK_RESPONSE_OK);
     gtk_window_set_title(GTK_WINDOW(box), "Предупреждение");
+    // Above windows that stay on top, such as a parameter window.
+    gtk_window_set_keep_above(GTK_WINDOW(box), TRUE);
     gtk_dialog_run(GTK_DIALOG(box));
     gtk_widget_destroy(box);
 }
