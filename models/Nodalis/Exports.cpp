@@ -92,16 +92,15 @@ std::int32_t _pmRun(std::intptr_t parent) {
     return result;
 }
 
-// A closed form stays owned by the application object; its timers stop and
-// its native windows are destroyed, so it never runs again nor touches the
-// host's panel.
+// The closed form and its parameter window are destroyed with the hidden
+// window, so that starts and returns leave no memory behind.
 std::int32_t _pmDone() {
     guarded("_pmDone", [] {
         if (!fmMain) return;
         TfmMain* form = fmMain;
         fmMain = nullptr;
         guarded("_pmDone: close", [form] { form->close(); });
-        Application::instance().releaseNativeWindows();
+        Application::instance().releaseForms();
         GraphicsStarter::stop();
     });
     return 0;

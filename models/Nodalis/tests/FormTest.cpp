@@ -27,6 +27,17 @@ bool sensitive(const Control& control) { return gtk_widget_is_sensitive(control.
 
 bool shown(const Form* form) { return gtk_widget_get_visible(GTK_WIDGET(form->window())); }
 
+int toplevelsTitled(const std::string& title) {
+    int count = 0;
+    GList* toplevels = gtk_window_list_toplevels();
+    for (GList* item = toplevels; item; item = item->next) {
+        const char* shownTitle = gtk_window_get_title(GTK_WINDOW(item->data));
+        count += shownTitle && title == shownTitle;
+    }
+    g_list_free(toplevels);
+    return count;
+}
+
 double spinValue(const SpinBox& box) { return gtk_spin_button_get_value(GTK_SPIN_BUTTON(box.widget())); }
 
 class FormTest : public testing::Test, protected StartedForm {
@@ -187,21 +198,18 @@ TEST_F(FormTest, EachStartShowsAFreshFormWithTheStartValues) {
     gtk_spin_button_set_value(GTK_SPIN_BUTTON(settings->sbxLen.widget()), 1.5);
     press(form->sbModelProperties);
     press(form->sbModelingStart);
-    TfmMain* first = form;
+    ASSERT_EQ(toplevelsTitled("Настройки"), 1);
     plugin.done();
     pump(100);
-    // The closed form is stopped and out of the panel, its window hidden.
-    EXPECT_FALSE(first->tmModeling->enabled());
-    EXPECT_FALSE(gtk_widget_get_realized(GTK_WIDGET(first->window())));
-    EXPECT_FALSE(shown(settings));
+    // The closed form and its parameter window are gone, the panel empty.
+    EXPECT_EQ(plugin.mainForm(), nullptr);
     EXPECT_EQ(plugin.settings(), nullptr);
+    EXPECT_EQ(toplevelsTitled("Настройки"), 0);
     EXPECT_TRUE(childrenOf(panel.window()).empty());
 
     ASSERT_TRUE(start());
-    EXPECT_NE(form, first);
     TfmSettings* fresh = plugin.settings();
     ASSERT_NE(fresh, nullptr);
-    EXPECT_NE(fresh, settings);
     struct Expected {
         const SpinBox& box;
         double value;

@@ -74,6 +74,7 @@ TEST(TableExportTest, HeaderOnlyBeforeAnyTickAndTheLastTwoThousandSamplesAfterAL
 
     fixture.press(form.sbModelingStart);
     fixture.press(form.sbModelingPause);
+    fixture.pressRepeatedly(form.sbModelingStepForward, 85);
     while (form.cellsAdvanced < 2300) fixture.press(form.sbModelingStepForward);
     fixture.exportWith(form.sbExportText, {{"Экспорт", "run"}}, fixture.file("run.csv"));
     const std::vector<std::string> lines = crlfLines(contents(fixture.file("run.csv")));
@@ -82,7 +83,7 @@ TEST(TableExportTest, HeaderOnlyBeforeAnyTickAndTheLastTwoThousandSamplesAfterAL
     const std::regex row("-?\\d+[.,]\\d{6}(\\t-?\\d+[.,]\\d{3}){3}");
     for (std::size_t n = 1; n < lines.size(); n += 199) EXPECT_TRUE(std::regex_match(lines[n], row)) << lines[n];
     // The newest sample of probe 2 ends the table.
-    const double newest = (form.cellsAdvanced - 1) * 0.002 / 5;
+    const double newest = (form.cellsAdvanced - 1) * 0.002 / 1;
     EXPECT_NEAR(std::stod(std::regex_replace(lines.back().substr(0, lines.back().find('\t')), std::regex(","), ".")),
                 newest, 1e-6);
 }

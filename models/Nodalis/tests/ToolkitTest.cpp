@@ -5,8 +5,10 @@
 #include "toolkit/ChartAxis.h"
 #include "toolkit/FastLineSeries.h"
 #include "toolkit/NumberFormat.h"
+#include "toolkit/TickSchedule.h"
 #include "toolkit/Timer.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -186,6 +188,29 @@ TEST(TimerTest, AHandlerThatStopsItsTimerEndsIt) {
     while (g_get_monotonic_time() < end) g_main_context_iteration(nullptr, FALSE);
     EXPECT_EQ(ticks, 1);
     EXPECT_FALSE(timer.enabled());
+}
+
+// Ticks served late keep their period on average; one served a whole
+// period late or more lets the missed ticks go.
+TEST(TickScheduleTest, DueTimesStayOnTheGridOfTheStart) {
+    struct Case {
+        std::int64_t lateness;  // how late every tick is served
+        std::int64_t dueAfterHundredTicks;
+    };
+    constexpr std::int64_t start = 1000;
+    constexpr std::int64_t period = 50000;
+    for (const Case& c : {Case{0, start + 101 * period}, Case{650, start + 101 * period},
+                          Case{period - 1, start + 101 * period}, Case{period, start + 201 * period},
+                          Case{3 * period / 2, start + 201 * period}}) {
+        SCOPED_TRACE(c.lateness);
+        TickSchedule schedule(start, period);
+        EXPECT_EQ(schedule.due(), start + period);
+        for (int n = 0; n < 100; ++n) {
+            const std::int64_t served = schedule.due() + c.lateness;
+            EXPECT_GT(schedule.next(served), served) << "tick " << n;
+        }
+        EXPECT_EQ(schedule.due(), c.dueAfterHundredTicks);
+    }
 }
 
 }  // namespace

@@ -253,6 +253,47 @@ def alternating_with_a_qt_model_twenty_times():
     check(process.poll() is None, "Modeling still runs")
 
 
+def resident_kilobytes(process):
+    with open("/proc/%d/status" % process.pid) as status:
+        return int(re.search(r"^VmRSS:\s+(\d+) kB", status.read(), re.M).group(1))
+
+
+def memory_flat_over_two_hundred_starts():
+    """Every start builds a form and every return releases it: the host's
+    resident memory stays within 2 MB from the 20th to the 200th cycle, and
+    the last start still shows a fresh form at its start values."""
+    program = program_with("nodalis-memory")
+    process = program.start()
+    form = start(program, process, "Home")
+    _, model, _ = panel_of(form)
+    press(model, "properties")
+    fresh_look = settled_look(settings_window(program, process))
+    press(model, "start")
+    wait_for("running", lambda: "stop" in enabled_buttons(model))
+    back(form)
+    settled = None
+    for cycle in range(1, 201):
+        start(program, process, "Home")
+        back(form)
+        if cycle == 20:
+            settled = resident_kilobytes(process)
+    grown = resident_kilobytes(process) - settled
+    print("resident memory after 20 cycles %d kB, after 200 cycles %d kB (%+d kB)" %
+          (settled, settled + grown, grown))
+    check(grown <= 2048, "the resident memory grew by %d kB over 180 starts" % grown)
+
+    start(program, process, "Home")
+    _, model, _ = panel_of(form)
+    check(enabled_buttons(model) == {"start", "properties"}, "the last start shows a stopped form")
+    press(model, "properties")
+    check(settled_look(settings_window(program, process)) == fresh_look,
+          "the last start's parameter window shows the start values")
+    screenshot("nodalis-after-200-starts")
+    back(form)
+    check(process.poll() is None, "Modeling still runs")
+
+
 if __name__ == "__main__":
     run({"listed_started_fitted_and_driven": listed_started_fitted_and_driven,
-         "alternating_with_a_qt_model_twenty_times": alternating_with_a_qt_model_twenty_times})
+         "alternating_with_a_qt_model_twenty_times": alternating_with_a_qt_model_twenty_times,
+         "memory_flat_over_two_hundred_starts": memory_flat_over_two_hundred_starts})

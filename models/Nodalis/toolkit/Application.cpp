@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include "NestedLoop.h"
+
 namespace nodalis {
 
 Application& Application::instance() {
@@ -12,8 +14,11 @@ void Application::initialize() {
     if (!window_) window_ = std::make_unique<HiddenWindow>();
 }
 
-void Application::releaseNativeWindows() {
-    releaseOwnedNativeWindows();
+void Application::releaseForms() {
+    if (NestedLoop::running())
+        releaseOwnedNativeWindows();
+    else
+        destroyOwnedForms();
     window_.reset();
 }
 

@@ -19,9 +19,10 @@ public:
     void initialize();
     // The hidden window, or -1.
     std::intptr_t nativeWindow() const { return window_ ? window_->id() : -1; }
-    // Stops the timers and destroys the native windows of every owned form
-    // and the hidden window; the objects stay owned here.
-    void releaseNativeWindows();
+    // Destroys every owned form and the hidden window. While a modal
+    // dialog runs, the handler that opened it is still on the stack: then
+    // the forms are only stopped and unmapped, and go at the next release.
+    void releaseForms();
 
 private:
     Application() = default;

@@ -26,11 +26,16 @@ Form::Form(Style style, int clientWidth, int clientHeight)
     g_signal_connect(window_, "key-press-event", G_CALLBACK(&Form::keyPressed), this);
 }
 
+// An embedded form's parent belongs to another client and may be gone
+// with the X windows below it.
 Form::~Form() {
     timers_.clear();
     g_signal_handlers_disconnect_by_data(window_, this);
+    GdkDisplay* display = gtk_widget_get_display(window_);
+    gdk_x11_display_error_trap_push(display);
     client_.reset();
     gtk_widget_destroy(window_);
+    gdk_x11_display_error_trap_pop_ignored(display);
     g_object_unref(window_);
 }
 

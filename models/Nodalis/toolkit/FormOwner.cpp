@@ -6,7 +6,9 @@ namespace nodalis {
 
 FormOwner::FormOwner() = default;
 
-FormOwner::~FormOwner() {
+FormOwner::~FormOwner() { destroyOwnedForms(); }
+
+void FormOwner::destroyOwnedForms() {
     while (!ownedForms_.empty()) ownedForms_.pop_back();
 }
 

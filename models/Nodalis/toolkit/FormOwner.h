@@ -27,6 +27,8 @@ public:
 protected:
     // Stops the timers of every owned form and destroys their native windows.
     void releaseOwnedNativeWindows();
+    // Destroys every owned form.
+    void destroyOwnedForms();
 
 private:
     std::vector<std::unique_ptr<Form>> ownedForms_;

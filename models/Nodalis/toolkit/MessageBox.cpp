@@ -1,5 +1,7 @@
 #include "MessageBox.h"
 
+#include "NestedLoop.h"
+
 #include <gtk/gtk.h>
 
 namespace nodalis {
@@ -11,7 +13,10 @@ void MessageBox::warning(const std::string& text) {
     gtk_window_set_title(GTK_WINDOW(box), "Предупреждение");
     // Above windows that stay on top, such as a parameter window.
     gtk_window_set_keep_above(GTK_WINDOW(box), TRUE);
-    gtk_dialog_run(GTK_DIALOG(box));
+    {
+        NestedLoop loop;
+        gtk_dialog_run(GTK_DIALOG(box));
+    }
     gtk_widget_destroy(box);
 }
 

@@ -1,5 +1,7 @@
 #include "SaveDialog.h"
 
+#include "NestedLoop.h"
+
 #include <sstream>
 #include <vector>
 
@@ -50,7 +52,11 @@ bool SaveDialog::execute() {
     gtk_file_chooser_set_local_only(chooser, TRUE);
     addFilters(chooser);
     if (!folder_.empty()) gtk_file_chooser_set_current_folder(chooser, folder_.c_str());
-    const bool confirmed = gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT;
+    bool confirmed = false;
+    {
+        NestedLoop loop;
+        confirmed = gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT;
+    }
     if (confirmed) {
         gchar* chosen = gtk_file_chooser_get_filename(chooser);
         fileName_ = chosen ? chosen : "";

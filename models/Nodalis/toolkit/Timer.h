@@ -1,7 +1,11 @@
 #pragma once
-// A timer on the host's main loop (GLib's default context).
+// A timer on the host's main loop (GLib's default context), whose ticks
+// keep to their schedule however late the loop serves each one.
+
+#include "TickSchedule.h"
 
 #include <functional>
+#include <optional>
 
 #include <glib.h>
 
@@ -16,7 +20,7 @@ public:
 
     // Enabling (again) starts a full interval.
     void setEnabled(bool enabled);
-    bool enabled() const { return source_ != 0; }
+    bool enabled() const { return source_ != nullptr; }
     unsigned interval() const { return intervalMs_; }
 
 private:
@@ -24,7 +28,8 @@ private:
 
     std::function<void()> onTimer_;
     unsigned intervalMs_;
-    guint source_ = 0;
+    GSource* source_ = nullptr;
+    std::optional<TickSchedule> schedule_;  // monotonic microseconds
 };
 
 }  // namespace nodalis
