@@ -1,0 +1,98 @@
+#include "DoubleSlit.h"
+
+#include <cmath>
+
+DoubleSlit::DoubleSlit(const DoubleSlitSetup &setup)
+    : setup_(setup),
+      waveNumber_(waveNumber(setup.wavelength)),
+      pitch_(setup.holeWidth / samples),
+      distanceSquared_(setup.screenDistance * setup.screenDistance)
+{
+}
+
+WaveletSum DoubleSlit::slitSum(double centre, double x) const
+{
+    WaveletSum sum;
+    addSlitWavelets(sum, x, centre, setup_.holeWidth, pitch_, distanceSquared_, waveNumber_);
+    return sum;
+}
+
+double DoubleSlit::intensityAt(double x) const
+{
+    WaveletSum sum;
+    if (setup_.leftOpen)
+        addSlitWavelets(sum, x, -setup_.spacing / 2.0, setup_.holeWidth, pitch_, distanceSquared_, waveNumber_);
+    if (setup_.rightOpen)
+        addSlitWavelets(sum, x, setup_.spacing / 2.0, setup_.holeWidth, pitch_, distanceSquared_, waveNumber_);
+    return intensityOf(sum, setup_.wavelength);
+}
+
+double DoubleSlit::fringePeriod() const
+{
+    return setup_.wavelength * 0.001 * setup_.screenDistance / setup_.spacing;
+}
+
+bool DoubleSlit::fringesUnresolved(double step) const
+{
+    return setup_.leftOpen && setup_.rightOpen && fringePeriod() < 2.0 * step;
+}
+
+double DoubleSlit::meanIntensityOver(double x, double step) const
+{
+    const double half = setup_.spacing / 2.0;
+    const WaveletSum left = slitSum(-half, x);
+    const WaveletSum right = slitSum(half, x);
+
+    // The fringe phase k (r_left - r_right) changes by q per µm along the screen.
+    const double leftOffset = x + half, rightOffset = x - half;
+    const double leftDistance = std::sqrt(distanceSquared_ + leftOffset * leftOffset);
+    const double rightDistance = std::sqrt(distanceSquared_ + rightOffset * rightOffset);
+    const double q = waveNumber_ * std::fabs(leftOffset / leftDistance - rightOffset / rightDistance);
+    const double phaseSpan = q * step / 2.0;
+    const double fringeMean = phaseSpan > 0.0 ? std::sin(phaseSpan) / phaseSpan : 1.0;
+
+    const double own = left.cosine * left.cosine + left.sine * left.sine + right.cosine * right.cosine
+                       + right.sine * right.sine;
+    const double cross = 2.0 * (left.cosine * right.cosine + left.sine * right.sine);
+    return (own + cross * fringeMean) / (setup_.wavelength * setup_.wavelength / 1e6);
+}
+
+double DoubleSlit::plottedIntensity(double x, double step) const
+{
+    return fringesUnresolved(step) ? meanIntensityOver(x, step) : intensityAt(x);
+}
+
+namespace TwinslitSliders {
+
+double holeWidth(int value)
+{
+    return value / 1000.0;
+}
+
+int scale(int scaleIndex)
+{
+    switch (scaleIndex) {
+    case 1:
+        return 10;
+    case 2:
+        return 100;
+    case 3:
+        return 1000;
+    default:
+        return 1;
+    }
+}
+
+double spacing(int periodValue, int scaleIndex)
+{
+    return static_cast<double>(periodValue) * scale(scaleIndex) / 1000.0;
+}
+
+int limitedWidth(int widthValue, int periodValue, int scaleIndex)
+{
+    if (holeWidth(widthValue) > spacing(periodValue, scaleIndex))
+        return periodValue * scale(scaleIndex);
+    return widthValue;
+}
+
+} // namespace TwinslitSliders

@@ -1,0 +1,60 @@
+#pragma once
+// Light behind two slits of width d whose centres lie at -D/2 and +D/2, each
+// open or closed, on a screen at distance L: the Huygens wavelets of the open
+// slits summed at a screen position. Lengths in µm, the wavelength in nm.
+
+#include "SlitWavelets.h"
+
+struct DoubleSlitSetup
+{
+    double screenDistance = 800000.0;  // L
+    double spacing = 80.0;             // D, between the slits' centres
+    double holeWidth = 20.0;           // d
+    double wavelength = 500.0;         // λ
+    bool leftOpen = false;             // the slit at -D/2
+    bool rightOpen = false;            // the slit at +D/2
+};
+
+class DoubleSlit
+{
+public:
+    // Samples per slit width.
+    static constexpr int samples = 500;
+
+    explicit DoubleSlit(const DoubleSlitSetup &setup);
+
+    // The intensity at screen position x.
+    double intensityAt(double x) const;
+
+    // The fringe period λL/D.
+    double fringePeriod() const;
+    // With both slits open, fringes finer than two plot steps are not resolved.
+    bool fringesUnresolved(double step) const;
+    // The mean intensity over [x - step/2, x + step/2]: both slits' own
+    // intensities at x and their interference term averaged over the fringes
+    // that the step spans (fringe phase taken as linear across the step).
+    double meanIntensityOver(double x, double step) const;
+    // What the plot shows at x for positions the step apart: the mean over
+    // the step where fringes are unresolved, elsewhere the intensity at x.
+    double plottedIntensity(double x, double step) const;
+
+private:
+    WaveletSum slitSum(double centre, double x) const;
+
+    DoubleSlitSetup setup_;
+    double waveNumber_;
+    double pitch_;
+    double distanceSquared_;
+};
+
+// Slider values of the double-slit window.
+namespace TwinslitSliders {
+// The slit width slider in µm.
+double holeWidth(int value);
+// The scale of the period slider for the scale box's item (1, 10, 100, 1000).
+int scale(int scaleIndex);
+// The slit spacing D in µm.
+double spacing(int periodValue, int scaleIndex);
+// The width slider's value that keeps d within D: the value itself while d <= D.
+int limitedWidth(int widthValue, int periodValue, int scaleIndex);
+} // namespace TwinslitSliders
