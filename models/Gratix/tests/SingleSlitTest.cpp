@@ -1,0 +1,118 @@
+// The single-slit sum against the optics of a slit in the far field:
+// I ∝ sinc²(π d sinθ / λ) (L / r)², sinθ = x / r, r = sqrt(x² + L²), with
+// minima at d sinθ = m λ and the first side lobe at 4.72 % of the centre.
+#include "SingleSlit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double L = 800000.0;  // µm
+constexpr double defaultWavelength = 840000.0 / 1700.0;
+constexpr double shortestWavelength = 840000.0 / 2200.0;
+
+double screenAt(double sine)
+{
+    return L * std::tan(std::asin(sine));
+}
+
+double farField(double width, double wavelength, double x)
+{
+    const double r = std::hypot(x, L);
+    const double phase = M_PI * width * (x / r) / (wavelength * 0.001);
+    const double sinc = phase == 0.0 ? 1.0 : std::sin(phase) / phase;
+    return sinc * sinc * (L / r) * (L / r);
+}
+
+// The largest intensity on the screen from |x| = from outwards to |x| = to,
+// on both sides, in steps that stay below a third of the width of the
+// narrowest peak the slit could show there (λL/d on the axis, growing as
+// 1/cos³θ on a flat screen).
+double largestBeyond(const SingleSlit &slit, double from, double to)
+{
+    double largest = 0.0;
+    for (double x = from; x <= to;) {
+        largest = std::max({largest, slit.intensityAt(x), slit.intensityAt(-x)});
+        const double cosine = L / std::hypot(x, L);
+        x += 100.0 / (cosine * cosine * cosine);
+    }
+    return largest;
+}
+
+} // namespace
+
+TEST(SingleSlit, SliderWidthInTwoPieces)
+{
+    const struct
+    {
+        int value;
+        double width;
+    } cases[] = {{200, 0.2}, {20000, 20.0}, {39999, 39.999}, {40000, 40.0}, {40001, 40.096},
+                 {45000, 520.0}, {50000, 1000.0}};
+    for (const auto &c : cases)
+        EXPECT_NEAR(gratixHoleWidth(c.value), c.width, 1e-9) << c.value;
+}
+
+TEST(SingleSlit, SamplesStayCloserThanAWavelength)
+{
+    EXPECT_EQ(SingleSlit::sampleCount(20.0, defaultWavelength), 500);
+    EXPECT_EQ(SingleSlit::sampleCount(190.0, shortestWavelength), 500);  // 497.6 wavelengths
+    for (double width : {200.0, 520.0, 763.64, 1000.0})
+        for (double wavelength : {shortestWavelength, defaultWavelength, 699.4}) {
+            const int samples = SingleSlit::sampleCount(width, wavelength);
+            EXPECT_GE(samples, 500);
+            EXPECT_LT(width / samples, wavelength * 0.001) << width << " " << wavelength;
+        }
+}
+
+TEST(SingleSlit, MatchesTheFarFieldPattern)
+{
+    const double width = 20.0;
+    const SingleSlit slit(width, defaultWavelength);
+    const double centre = slit.intensityAt(0.0);
+    // The centre: amplitude d / L, about 0.4 % high from the sampling.
+    const double amplitude = width / L;
+    EXPECT_NEAR(centre / (amplitude * amplitude / (defaultWavelength * defaultWavelength / 1e6)), 1.0, 0.006);
+    for (double x : {-60000.0, -20000.0, -5000.0, 3000.0, 12000.0, 30000.0, 99000.0}) {
+        EXPECT_NEAR(slit.intensityAt(x) / centre, farField(width, defaultWavelength, x), 0.003) << x;
+        EXPECT_NEAR(slit.intensityAt(x) / centre, slit.intensityAt(-x) / centre, 0.002) << x;
+    }
+    for (int m = 1; m <= 4; ++m)
+        EXPECT_LT(slit.intensityAt(screenAt(m * defaultWavelength * 0.001 / width) * 0.999) / centre, 2e-4) << m;
+}
+
+TEST(SingleSlit, NarrowSlitLightsTheScreenAlmostEvenly)
+{
+    const SingleSlit slit(0.2, defaultWavelength);
+    const double drop = slit.intensityAt(100000.0) / slit.intensityAt(0.0);
+    EXPECT_NEAR(drop, farField(0.2, defaultWavelength, 100000.0), 0.001);
+    EXPECT_GT(drop, 0.97);
+    EXPECT_LT(drop, 0.985);
+}
+
+TEST(SingleSlit, WidestSlitHasNoFalsePeakAcrossTheZoomRange)
+{
+    // 1000 µm at the shortest wavelength: 2619 wavelengths wide. Sampled every
+    // d / 500 = 2 µm the samples would form a grating with orders at
+    // sinθ = m λ / 2 µm (x = 155 mm, 333 mm, ...), as bright as the centre.
+    // Close to the slit's Fresnel zone, its central maximum falls to a first
+    // minimum at about 0.6 mm, the first side lobe follows.
+    const SingleSlit slit(1000.0, shortestWavelength);
+    const double centre = slit.intensityAt(0.0);
+    double x = 0.0;
+    while (slit.intensityAt(x + 5.0) < slit.intensityAt(x))
+        x += 5.0;
+    const double firstMinimum = x;
+    while (slit.intensityAt(x + 5.0) > slit.intensityAt(x))
+        x += 5.0;
+    const double sideLobe = slit.intensityAt(x);
+    EXPECT_NEAR(firstMinimum, 610.0, 30.0);
+    EXPECT_NEAR(sideLobe / centre, 0.07, 0.01);
+    while (slit.intensityAt(x + 5.0) < slit.intensityAt(x))
+        x += 5.0;
+    // From the next minimum to the edge of the widest range.
+    EXPECT_LT(largestBeyond(slit, x, 1e7), sideLobe);
+}
