@@ -262,13 +262,21 @@ TEST_F(FluxaWindowTest, ProfilesOfTheDefaultCoil)
 
 TEST_F(FluxaWindowTest, CutLineOnTheWindingKeepsTheRangeSane)
 {
-    // The horizontal cut line at the coil's radius runs along the winding.
+    // The horizontal cut line at the coil's radius runs along the winding,
+    // through fields of millions of mT (and one point on a source).
     moveSlider(slider("rPlotSlider"), 250);
+    click(button("showPlotsButton"));
     completeProfiles();
+    double largest = 0.0;
+    for (const QCPGraphData& p : graphPoints(*plot().graph(2)))
+        largest = std::isfinite(p.value) ? std::max(largest, std::fabs(p.value)) : HUGE_VAL;
+    EXPECT_GT(largest, 1e3);
     const QCPRange range = plot().yAxis->range();
     EXPECT_GT(range.upper, 1.25);
     EXPECT_LT(range.upper, 5.0);
     EXPECT_GT(range.lower, -5.0);
+    tick(2);
+    ASSERT_TRUE(dialog().grab().save(QString::fromLocal8Bit(modelArtefactsDir()) + QStringLiteral("/on-winding.png")));
 }
 
 TEST_F(FluxaWindowTest, RightPressMarksThePlotAndTheWheelZoomsTheFieldAxisOnly)
