@@ -1,0 +1,47 @@
+#pragma once
+// The real Kinetra.mdl started as the host would, with the helpers its tests
+// share: the plot, the recorded table and the choice of a system.
+
+#include "ModelWindowTest.h"
+#include "PlotInput.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <qcustomplot.h>
+
+class KinetraTestWindow : public ModelWindowTest
+{
+protected:
+    enum { NoSystem = 0, Pendulum = 1, Pulley = 2 };
+
+    QCustomPlot &plot() { return control<QCustomPlot>("plot"); }
+    QWidget &scene() { return control<QWidget>("scene"); }
+    // The table as "Скопировать" puts it on the clipboard.
+    QString copiedTable()
+    {
+        click(button("copyButton"));
+        return QGuiApplication::clipboard()->text();
+    }
+
+    // Chooses the system and lets a tick write its starting history.
+    void choose(int system)
+    {
+        chooseItem(box("systemBox"), system);
+        tick();
+    }
+    // Runs the given number of ticks, then stops.
+    void run(int ticks)
+    {
+        click(button("runButton"));
+        tick(ticks);
+        click(button("runButton"));
+    }
+    // The rows of the table after its header.
+    QStringList rows(const QString &text)
+    {
+        QStringList lines = text.split('\n');
+        lines.removeFirst();
+        lines.removeLast();  // after the last line feed
+        return lines;
+    }
+};
