@@ -7,7 +7,15 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+
+#include <ostream>
 #include <qcustomplot.h>
+
+// Readable failures of text comparisons.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 class KinetraTestWindow : public ModelWindowTest
 {
@@ -23,10 +31,13 @@ protected:
         return QGuiApplication::clipboard()->text();
     }
 
-    // Chooses the system and lets a tick write its starting history.
+    // Picks the system from the list, as with the mouse (the keys of
+    // chooseItem pass the items in between), and lets a tick write its
+    // starting history.
+    void pick(int system) { box("systemBox").setCurrentIndex(system); }
     void choose(int system)
     {
-        chooseItem(box("systemBox"), system);
+        pick(system);
         tick();
     }
     // Runs the given number of ticks, then stops.
