@@ -13,6 +13,15 @@ constexpr double relaxationDamping = 50.0;
 // How sharply the brake near the wheel falls off with depth, 1/m.
 constexpr double wheelBrakeFalloff = 10000.0;
 
+// exp(-10000·x): the brake's strength near the wheel. Below -746 the
+// exponential is 0 in double precision; it is not computed there, where the
+// library's underflow path would cost more than the rest of the step.
+double wheelBrake(double x)
+{
+    const double exponent = -wheelBrakeFalloff * x;
+    return exponent < -746.0 ? 0.0 : std::exp(exponent);
+}
+
 double sign(double v)
 {
     return v >= 0 ? 1.0 : -1.0;
@@ -157,8 +166,8 @@ void DynamicsModel::relaxPulley()
     double x1 = s.pos1, x2 = s.pos2, v1 = s.vel1, v2 = s.vel2;
     for (int step = 0; step < relaxationSteps; ++step) {
         const double stretch = x1 + x2 - 1;
-        const double a1 = gravity - k / s.mass1 * stretch - relaxationDamping * v1 + std::exp(-wheelBrakeFalloff * x1);
-        const double a2 = gravity - k / s.mass2 * stretch - relaxationDamping * v2 + std::exp(-wheelBrakeFalloff * x2);
+        const double a1 = gravity - k / s.mass1 * stretch - relaxationDamping * v1 + wheelBrake(x1);
+        const double a2 = gravity - k / s.mass2 * stretch - relaxationDamping * v2 + wheelBrake(x2);
         x1 += h * v1;
         x2 += h * v2;
         if (holdLeft)
@@ -197,9 +206,9 @@ void DynamicsModel::advancePulley(Record &record)
         const double stretch = x1 + x2 - 1;
         const double stretchRate = v1 + v2;
         const double a1 = gravity - k / m1 * stretch - sign(v1) * std::abs(c * stretchRate * v1)
-                          - v1 * std::exp(-wheelBrakeFalloff * x1);
+                          - v1 * wheelBrake(x1);
         const double a2 = gravity - k / m2 * stretch - sign(v2) * std::abs(c * stretchRate * v2)
-                          - v2 * std::exp(-wheelBrakeFalloff * x2);
+                          - v2 * wheelBrake(x2);
         x1 = std::max(0.0, x1 + v1 * dt);
         x2 = std::max(0.0, x2 + v2 * dt);
         v1 += a1 * dt;
