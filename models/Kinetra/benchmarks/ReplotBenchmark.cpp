@@ -2,7 +2,7 @@
 // its window at 1920 x 1040, showing the live 5 s window of a run: at the
 // start of the run, and after one hour of it (the record of the hour
 // computed by the model and handed to the plot's graphs as the run would).
-#include "DynamicsModel.h"
+#include "PresetModel.h"
 #include "ModelUnderTest.h"
 #include "PluginHarness.h"
 
@@ -11,8 +11,7 @@
 #include <QComboBox>
 #include <qcustomplot.h>
 
-#include <cmath>
-#include <map>
+#include <utility>
 
 namespace {
 
@@ -41,16 +40,7 @@ public:
             return;
         systemBox->setCurrentIndex(system);
         pumpEvents(50);
-        DynamicsModel model;
-        model.reset();
-        if (system == DynamicsModel::Pendulum) {
-            model.setParams({0.95, 1.25, 0.25, 0.25});
-            model.setPendulumBody(0.019, 0.075, 1950);
-        } else {
-            model.setParams({0.25, 20.0, 0.75, 0.5});
-            model.setPulleyMasses(0.75, 0.5);
-        }
-        model.placeWeights();
+        DynamicsModel model = presetModel(system);
         for (int g = 0; g < 3; ++g)
             plot->graph(g)->data()->clear();
         DynamicsModel::Record added;
