@@ -6,6 +6,9 @@
 
 #include <QKeyEvent>
 
+#include <cstdint>
+#include <string>
+
 namespace {
 
 class KinetraWindow : public KinetraTestWindow
@@ -32,6 +35,11 @@ void expectRange(const QCPRange &range, double lower, double upper)
 
 TEST_F(KinetraWindow, StartsWithoutASystem)
 {
+    char16_t title[256] = {};
+    std::int32_t size = 0;
+    EXPECT_EQ(plugin.getName(title, &size), 0);
+    EXPECT_EQ(std::u16string(title), u"Динамика");
+    EXPECT_EQ(size, 18);
     EXPECT_EQ(window->windowTitle(), "Квантикон - Динамика");
     EXPECT_EQ(ownSlotSignatures(*window),
               QStringList({"setPlotScale(int)", "massChanged()", "initSliders(int)", "reset()", "replot()",
