@@ -7,6 +7,10 @@
 #include <gdkmm/display.h>
 #include <glibmm/exceptionhandler.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+
 tApplication::tApplication(int& argc, char**& argv) : main_(argc, argv)
 {
     window_ = std::make_unique<platform::ApplicationWindow>(Gdk::Display::get_default()->gobj());
@@ -31,6 +35,20 @@ void tApplication::CreateMainForm()
 {
     mainForm_ = std::make_unique<TfmModeling>(window_->Handle());
     mainForm_->SetClosedHandler([] { Gtk::Main::quit(); });
+    mainForm_->SetSessionEndHandler([this] { EndSessionNow(); });
+}
+
+void tApplication::EndSessionNow()
+{
+    // The nested loops (boxes, a model's dialogs) never return: the program
+    // ends here, in the order of a normal exit.
+    mainForm_->hide();
+    if (sessionEnded_)
+        sessionEnded_();
+    mainForm_.reset();
+    window_.reset();
+    std::fflush(nullptr);
+    _exit(0);
 }
 
 void tApplication::Run()

@@ -7,6 +7,7 @@
 
 #include <gtkmm/main.h>
 
+#include <functional>
 #include <memory>
 
 class tApplication {
@@ -23,11 +24,16 @@ public:
     void CreateMainForm();
     // Runs the message loop until the main form is closed.
     void Run();
+    // What the main routine does after the loop (the stop line, the log and
+    // the lock), for a session that ends inside a nested loop.
+    void SetSessionEndHandler(std::function<void()> handler) { sessionEnded_ = std::move(handler); }
 
 private:
     static void ShowHandlerError();
+    [[noreturn]] void EndSessionNow();
 
     Gtk::Main main_;
     std::unique_ptr<platform::ApplicationWindow> window_;
     std::unique_ptr<TfmModeling> mainForm_;
+    std::function<void()> sessionEnded_;
 };

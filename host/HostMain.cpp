@@ -22,9 +22,16 @@ const char kInstanceLockName[] = "{5B0E41C2-6D7A-4F19-9E83-2C1A7F60D4B8}";
 
 class HostLogScope {
 public:
-    HostLogScope(platform::InstanceLock& lock) : lock_(lock) {}
+    HostLogScope(tApplication& application, platform::InstanceLock& lock) : application_(application), lock_(lock)
+    {
+    }
     // The log is deleted, then the lock released.
     ~HostLogScope()
+    {
+        application_.SetSessionEndHandler(nullptr);
+        Close();
+    }
+    void Close()
     {
         SetHostLog(nullptr);
         log_.reset();
@@ -37,14 +44,19 @@ public:
     }
 
 private:
+    tApplication& application_;
     platform::InstanceLock& lock_;
     std::unique_ptr<tLogFile> log_;
 };
 
 void RunProgram(tApplication& application, platform::InstanceLock& lock)
 {
-    HostLogScope log(lock);
+    HostLogScope log(application, lock);
     log.Open(platform::ChangeFileExt(platform::ProgramFilePath(), ".log"));
+    application.SetSessionEndHandler([&log] {
+        WriteHostLog(LoadMessage(msg::ProgramStop) + "\r\n");
+        log.Close();
+    });
     try {
         WriteHostLog(LoadMessage(msg::ProgramStart));
         application.Initialize();

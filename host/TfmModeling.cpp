@@ -323,10 +323,12 @@ void TfmModeling::WMQueryEndSession()
 
 void TfmModeling::WMEndSession(bool ending)
 {
-    if (ending)
-        Close();
-    else
+    if (!ending)
         closeQueryEnabled_ = true;
+    else if (platform::SessionEnd::InNestedLoop() && sessionEnded_)
+        sessionEnded_();
+    else
+        Close();
 }
 
 void TfmModeling::WMExitSizeMove()

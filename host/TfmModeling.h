@@ -29,6 +29,8 @@ public:
 
     // Called once the form has been closed.
     void SetClosedHandler(std::function<void()> handler) { closed_ = std::move(handler); }
+    // Called when the session ends while a nested loop runs; it never returns.
+    void SetSessionEndHandler(std::function<void()> handler) { sessionEnded_ = std::move(handler); }
     // Asks to close the form (FormCloseQuery decides).
     void Close();
     // Brings the form back from an icon and to the front.
@@ -67,6 +69,7 @@ private:
     bool closeQueryEnabled_ = true;
     bool showing_ = false;
     std::function<void()> closed_;
+    std::function<void()> sessionEnded_;
 
     struct ListColumns : Gtk::TreeModelColumnRecord {
         ListColumns() { add(title); }

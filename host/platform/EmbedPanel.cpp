@@ -45,15 +45,23 @@ void EmbedPanel::Reattach(unsigned long window)
     Display* x = XDisplayOf(*this);
     const Window panel = NativeHandle();
     XErrorTrap trap(get_display()->gobj());
-    // Unmapped while it is top-level, so no window manager takes it.
-    XUnmapWindow(x, window);
-    XReparentWindow(x, window, DefaultRootWindow(x), 0, 0);
-    XReparentWindow(x, window, panel, kBorder, kBorder);
+    // A window that hid itself stays hidden: taken in again, the panel's
+    // socket would map it.
+    XWindowAttributes attributes{};
+    const bool shown = XGetWindowAttributes(x, window, &attributes) && attributes.map_state != IsUnmapped;
+    if (shown) {
+        // Unmapped while it is top-level, so no window manager takes it.
+        XUnmapWindow(x, window);
+        XReparentWindow(x, window, DefaultRootWindow(x), 0, 0);
+        XReparentWindow(x, window, panel, kBorder, kBorder);
+    }
     trap.Finish();
     FitWindow(window, false);
-    XErrorTrap mapTrap(get_display()->gobj());
-    XMapWindow(x, window);
-    mapTrap.Finish();
+    if (shown) {
+        XErrorTrap mapTrap(get_display()->gobj());
+        XMapWindow(x, window);
+        mapTrap.Finish();
+    }
 }
 
 void EmbedPanel::FocusNative()

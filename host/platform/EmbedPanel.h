@@ -15,7 +15,8 @@ public:
     unsigned long NativeHandle();
     // Moves the window to 2, 2 with the panel's size less 4 each way.
     void FitWindow(unsigned long window, bool repaint);
-    // Makes the window top-level, then a child of the panel again, fitted.
+    // Makes the window top-level, then a child of the panel again, fitted;
+    // a window that hid itself is only fitted.
     void Reattach(unsigned long window);
     void FocusNative();
 

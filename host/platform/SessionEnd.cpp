@@ -16,6 +16,11 @@ SessionEnd::~SessionEnd()
     g_source_remove(source_);
 }
 
+bool SessionEnd::InNestedLoop()
+{
+    return g_main_depth() > 1;
+}
+
 int SessionEnd::OnTerminate(void* self)
 {
     auto* session = static_cast<SessionEnd*>(self);

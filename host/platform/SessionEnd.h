@@ -14,6 +14,10 @@ public:
     SessionEnd(const SessionEnd&) = delete;
     SessionEnd& operator=(const SessionEnd&) = delete;
 
+    // True while a nested loop runs (a modal box or dialog of the host or of
+    // a model): the session's end cannot wait for it to return.
+    static bool InNestedLoop();
+
 private:
     static int OnTerminate(void* self);
 

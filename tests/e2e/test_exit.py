@@ -55,6 +55,31 @@ def session_end():
     check(program.events()[-1] == "lens done", "plug-ins are released at the end")
 
 
+def session_end_while_modal(open_modal, name):
+    """SIGTERM while a modal loop runs ends the program on the exit path."""
+    program = Program(name, ["e2e-lens"])
+    process = program.start("-log")
+    form = start_model(program, process)
+    open_modal(program, process, form)
+    process.send_signal(signal.SIGTERM)
+    check(wait_exit(process) == 0, "the session end ends the program with 0")
+    check(program.log_text().endswith(STOP_ENTRY), "the stop line ends the log")
+    check(program.events()[-1] == "lens done window", "the model got pmDone: %r" % program.events()[-3:])
+
+
+def open_exit_question(program, process, form):
+    click_exit(form)
+    program.box("Подтверждение", process)
+
+
+def open_model_dialog(program, process, form):
+    mark = len(program.events())
+    type_keys(form, "m")
+    program.wait_event("lens modal", mark)
+
+
 if __name__ == "__main__":
     from modeling_e2e import run
-    run({"exit_question": exit_question, "session_end": session_end})
+    run({"exit_question": exit_question, "session_end": session_end,
+         "session_end_in_exit_question": lambda: session_end_while_modal(open_exit_question, "session-end-question"),
+         "session_end_in_model_dialog": lambda: session_end_while_modal(open_model_dialog, "session-end-dialog")})

@@ -1,6 +1,8 @@
 """A model started in the main form: embedded and fitted, resized, keys,
 moved, back to the list and started again."""
 
+import re
+import subprocess
 import time
 
 from modeling_e2e import (PRODUCT, WINDOW_MANAGER, Program, check, click, geometry, screenshot, type_keys,
@@ -92,6 +94,47 @@ def underscore_model():
     wait_fitted(program, "the model fitted after a resize", (width + 50, height + 80))
 
 
+def map_state(window):
+    info = subprocess.run(["xwininfo", "-id", str(window)], capture_output=True, text=True).stdout
+    match = re.search(r"Map State: (\w+)", info)
+    return match.group(1) if match else None
+
+
+def hidden_model_stays_hidden():
+    """A model that hid itself stays hidden through resizes and move ends."""
+    program = Program("hidden-model", ["e2e-lens"])
+    process = program.start()
+    form, _ = start_first(program, process, "lens", "Фокусное расстояние линзы")
+    parent, _, _ = wait_fitted(program, "the model fitted after start")
+    window = program.fixture_window()
+    mark = len(program.events())
+    type_keys(form, "h")
+    program.wait_event("lens hidden", mark)
+    wait_for("the model unmapped", lambda: map_state(window) == "IsUnMapped")
+
+    xdotool("windowsize", form, 1100, 760)
+    wait_fitted(program, "the hidden model fitted after a resize", (950, 740))
+    check(map_state(window) == "IsUnMapped", "a resize keeps the model hidden")
+    mark = len(program.events())
+    xdotool("windowmove", form, 40, 30)
+    # The move ends 250 ms after its last configure event; give it time to.
+    time.sleep(0.8)
+    xdotool("windowsize", form, 1000, 700)
+    wait_fitted(program, "the hidden model fitted after another resize", (850, 680))
+    check(map_state(window) == "IsUnMapped", "a move end and a resize keep the model hidden")
+    check("lens map" not in program.events()[mark:], "the model was never mapped again")
+
+    mark = len(program.events())
+    click_upper_button(form)
+    program.wait_event("lens done window", mark)
+    wait_for("the list caption", lambda: window_name(form) == PRODUCT)
+    type_keys(form, "Return")
+    program.wait_event("lens run %d" % parent, mark)
+    wait_fitted(program, "the model fitted after the next start")
+    wait_for("the next start shows the model", lambda: map_state(program.fixture_window()) == "IsViewable")
+
+
 if __name__ == "__main__":
     from modeling_e2e import run
-    run({"plain_model": plain_model, "underscore_model": underscore_model})
+    run({"plain_model": plain_model, "underscore_model": underscore_model,
+         "hidden_model_stays_hidden": hidden_model_stays_hidden})
