@@ -28,7 +28,7 @@ const char kFormStyle[] = R"(
 #fmModeling, #fmModeling * { font-family: Tahoma; font-size: 11px; }
 #fmModeling button, #fmModeling button label { font-family: Tahoma; font-size: 21px; }
 #fmModeling button { padding: 0 4px; }
-#lbChooseList { font-family: Arial; font-weight: bold; font-size: 21px; }
+#lbChooseList { font-family: Arial; font-weight: bold; font-size: 21px; -GtkTreeView-vertical-separator: 0; }
 #fmModeling .logo { background-color: #ffffff; }
 )";
 

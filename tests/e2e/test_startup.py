@@ -1,8 +1,10 @@
 """Start-up: a missing settings file, no plug-ins, a plug-in without a name."""
 
 import os
+import re
+import subprocess
 
-from modeling_e2e import (PRODUCT, Program, check, click, screenshot, type_keys, wait_exit,
+from modeling_e2e import (ARTEFACTS, PRODUCT, Program, check, click, screenshot, type_keys, wait_exit,
                           wait_for, window_name)
 
 SETTINGS_MISSING = ("Невозможно прочитать настройки из '%s'.\r\nПричина: Файл не найден.")
@@ -72,7 +74,32 @@ def unnamed_plugin_dropped():
     wait_for("the selected model", lambda: window_name(form) == PRODUCT + " - Маятник Максвелла")
 
 
+def selected_band(form):
+    """The rows (top, height) of the selection band in a pixel column of the list."""
+    path = os.path.join(ARTEFACTS, "list-rows.png")
+    os.makedirs(ARTEFACTS, exist_ok=True)
+    subprocess.run(["import", "-window", str(form), path], check=True, capture_output=True)
+    pixels = subprocess.run(["convert", path, "-crop", "1x120+700+0", "+repage", "txt:-"],
+                            capture_output=True, text=True, check=True).stdout
+    colours = {}
+    for match in re.finditer(r"^0,(\d+): \(([^)]*)\)", pixels, re.M):
+        colours[int(match.group(1))] = match.group(2)
+    selected = colours[20]
+    top = min(y for y in range(21) if all(colours[k] == selected for k in range(y, 21)))
+    end = next(y for y in range(20, 120) if colours[y] != selected)
+    return top, end - top, selected != colours[end + 12]
+
+
+def list_rows_are_24_high():
+    program = Program("list-rows", ["e2e-lens", "e2e-pendulum", "e2e-waves"])
+    process = program.start()
+    form = program.main_window(process)
+    wait_for("the first item selected", lambda: selected_band(form)[2])
+    top, height, _ = selected_band(form)
+    check(height == 24, "the selected row is 24 pixels high, not %d" % height)
+
+
 if __name__ == "__main__":
     from modeling_e2e import run
     run({"missing_settings": missing_settings, "no_plugins": no_plugins,
-         "unnamed_plugin_dropped": unnamed_plugin_dropped})
+         "unnamed_plugin_dropped": unnamed_plugin_dropped, "list_rows_are_24_high": list_rows_are_24_high})
