@@ -240,22 +240,19 @@ void Widget::refreshReadout()
 
 void Widget::getSliders()
 {
-    const float k = conductivitySlider->value() / 100.0f;
-    const float u = speedSlider->value() / 1000.0f;
-    const float a = amountSlider->value() / 1000.0f;
-    const float r = ratioSlider->value() / 10.0f;
-    model.setConductivity(k);
-    model.setPistonSpeed(u);
-    model.setAmountFactor(a);
-    model.setCompressionRatio(r);
+    const GasParameters p = GasParameters::fromSliders(conductivitySlider->value(), speedSlider->value(),
+                                                       amountSlider->value(), ratioSlider->value());
+    model.setParameters(p);
 
-    const double sweptPerSecond = GasModel::pistonArea * GasModel::cylinderLength * u * millilitres;
     conductivityLabel->setText(QStringLiteral("Теплопроводность стенок (")
-                               + QString::number(static_cast<double>(k) * k * 100, 'f', 2) + QStringLiteral(" ед.)"));
-    speedLabel->setText(QStringLiteral("Скорость движения поршня (") + QString::number(sweptPerSecond, 'f', 4)
-                        + QStringLiteral(" мл/с)"));
-    amountLabel->setText(QStringLiteral("Количество газа (") + QString::number(a, 'f', 2) + QStringLiteral(" моль)"));
-    ratioLabel->setText(QStringLiteral("Коэффициент сжатия, x") + QString::number(r, 'f', 1) + QStringLiteral(" раз"));
+                               + QString::number(static_cast<double>(p.conductivity) * p.conductivity * 100, 'f', 2)
+                               + QStringLiteral(" ед.)"));
+    speedLabel->setText(QStringLiteral("Скорость движения поршня (")
+                        + QString::number(p.sweptMillilitresPerSecond(), 'f', 4) + QStringLiteral(" мл/с)"));
+    amountLabel->setText(QStringLiteral("Количество газа (") + QString::number(p.amountFactor, 'f', 2)
+                         + QStringLiteral(" моль)"));
+    ratioLabel->setText(QStringLiteral("Коэффициент сжатия, x") + QString::number(p.compressionRatio, 'f', 1)
+                        + QStringLiteral(" раз"));
 }
 
 void Widget::setTurnOnOff(bool forceOff)

@@ -9,10 +9,7 @@ namespace {
 GasModel defaultModel()
 {
     GasModel model;
-    model.setConductivity(5.0f);
-    model.setPistonSpeed(0.5f);
-    model.setAmountFactor(1.0f);
-    model.setCompressionRatio(5.0f);
+    model.setParameters(GasParameters::fromSliders(500, 500, 1000, 50));
     model.reset();
     return model;
 }

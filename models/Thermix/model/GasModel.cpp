@@ -33,11 +33,11 @@ GasModel::TickResult GasModel::advance(int gas, bool compressionOnly)
 {
     turnedOff = false;
     const double q = 1.0 / (gasConstant * heatCapacity(gas));
-    const double n = amountFactor * baseAmount;
-    const double cooling = -0.1 * conductivity * conductivity / n;
-    const double turn = 1.0 / compressionRatio;
+    const double n = parameters.amountFactor * baseAmount;
+    const double cooling = -0.1 * parameters.conductivity * parameters.conductivity / n;
+    const double turn = 1.0 / parameters.compressionRatio;
     for (int step = 0; step < stepsPerTick; ++step) {
-        const double dx = timeStep * driveFactor * pistonSpeed * dir;
+        const double dx = timeStep * driveFactor * parameters.pistonSpeed * dir;
         const double dV = cylinderLength * dx * pistonArea;
         time += timeStep;
         x += dx;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GasParameters.h"
+
 // An ideal gas in a cylinder closed by a driven piston, exchanging heat with
 // the walls (kept at 300 K), integrated by the explicit Euler method. One
 // tick is 10000 steps of 1 us. The equation of state and the step use the
@@ -53,10 +55,8 @@ public:
     void setDrive(bool on);
     bool driveOn() const { return drive; }
 
-    void setConductivity(float k) { conductivity = k; }
-    void setPistonSpeed(float u) { pistonSpeed = u; }
-    void setAmountFactor(float a) { amountFactor = a; }
-    void setCompressionRatio(float r) { compressionRatio = r; }
+    // Used from the next tick on.
+    void setParameters(const GasParameters &values) { parameters = values; }
 
     // The piston position as a fraction of the cylinder length; the scene
     // reads it at every paint.
@@ -68,10 +68,7 @@ public:
 private:
     void turnDriveOff();
 
-    float conductivity = 1.0f;
-    float pistonSpeed = 1.0f;
-    float amountFactor = 1.0f;
-    float compressionRatio = 1.0f;
+    GasParameters parameters{1.0f, 1.0f, 1.0f, 1.0f};
 
     bool drive = false;
     float driveFactor = 0.0f;

@@ -16,10 +16,7 @@ class GasModelTest : public ::testing::Test
 protected:
     GasModelTest()
     {
-        model.setConductivity(5.0f);
-        model.setPistonSpeed(0.5f);
-        model.setAmountFactor(1.0f);
-        model.setCompressionRatio(5.0f);
+        model.setParameters(GasParameters::fromSliders(500, 500, 1000, 50));
         model.reset();
     }
 
@@ -38,8 +35,8 @@ protected:
 
 TEST_F(GasModelTest, GasAtRestKeepsWallTemperatureAndThePressureOfTheModelsGasConstant)
 {
-    for (float factor : {1.0f, 2.0f}) {
-        model.setAmountFactor(factor);
+    for (int factor : {1, 2}) {
+        model.setParameters(GasParameters::fromSliders(500, 500, factor * 1000, 50));
         model.reset();
         const GasModel::Sample first = model.advance(GasModel::Diatomic, false).state;
         EXPECT_NEAR(first.time, 0.01, 1e-12);
@@ -103,7 +100,7 @@ TEST_F(GasModelTest, CompressionOnlyStopsAtTheTurnAndReportsTheSwitchOffOnce)
 
 TEST_F(GasModelTest, RatioOneTurnsAtOnceAndLeavesThePistonPut)
 {
-    model.setCompressionRatio(1.0f);
+    model.setParameters(GasParameters::fromSliders(500, 500, 1000, 10));
     for (bool compressionOnly : {false, true}) {
         model.reset();
         model.setDrive(true);
@@ -113,6 +110,28 @@ TEST_F(GasModelTest, RatioOneTurnsAtOnceAndLeavesThePistonPut)
         // At most a step (0.5 um of 0.1 m) away from where it stood.
         EXPECT_NEAR(model.position(), 0.9999, 1e-6);
         EXPECT_NEAR(result.state.volume, GasModel::pistonArea * GasModel::cylinderLength, 1e-11);
+    }
+}
+
+TEST(GasParameters, SlidersScaleToTheirUnits)
+{
+    const struct
+    {
+        int k, u, a, r;
+        GasParameters expected;
+        double swept;
+    } cases[] = {
+        {500, 500, 1000, 50, {5.0f, 0.5f, 1.0f, 5.0f}, 3.92699},
+        {0, 10, 10, 10, {0.0f, 0.01f, 0.01f, 1.0f}, 0.0785398},
+        {1000, 1000, 3000, 200, {10.0f, 1.0f, 3.0f, 20.0f}, 7.85398},
+    };
+    for (const auto &c : cases) {
+        const GasParameters p = GasParameters::fromSliders(c.k, c.u, c.a, c.r);
+        EXPECT_FLOAT_EQ(p.conductivity, c.expected.conductivity);
+        EXPECT_FLOAT_EQ(p.pistonSpeed, c.expected.pistonSpeed);
+        EXPECT_FLOAT_EQ(p.amountFactor, c.expected.amountFactor);
+        EXPECT_FLOAT_EQ(p.compressionRatio, c.expected.compressionRatio);
+        EXPECT_NEAR(p.sweptMillilitresPerSecond(), c.swept, 1e-5);
     }
 }
 

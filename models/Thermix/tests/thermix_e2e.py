@@ -9,15 +9,12 @@ Control positions are those of the model window at the host's default panel
 
 import os
 import re
-import shutil
 import subprocess
 import time
 
-from modeling_e2e import (PRODUCT, Program, check, click, run, screenshot, type_keys, visible_windows, wait_for,
-                          window_name, xdotool)
-from test_model import click_upper_button
+from model_e2e import choose_item, copy_table as copy_with, leave_model, model_program, start_model
+from modeling_e2e import ARTEFACTS, check, click, run, screenshot, wait_for, xdotool
 
-PLUGIN_DIR = os.environ["THERMIX_PLUGIN_DIR"]
 TITLE = "Сжатие и расширение газа"
 WINDOW_TITLE = "Квантикон - Газовые законы"
 HEADER = "t, cек\tP, Па\tV, мл\tT, гр, К\n"
@@ -42,31 +39,8 @@ def pv_pixel(volume, pressure):
     return x + round(volume / 10 * width), y + height - round(pressure / 550000 * height)
 
 
-def model_window(process):
-    def probe():
-        windows = visible_windows("--all", "--pid", process.pid, "--name", "^%s$" % WINDOW_TITLE)
-        return windows[0] if windows else None
-    return wait_for("the model window", probe)
-
-
-def start_model(program, process):
-    form = program.main_window(process)
-    type_keys(form, "Return")
-    wait_for("the caption with the title", lambda: window_name(form) == PRODUCT + " - " + TITLE)
-    return form, model_window(process)
-
-
-def read_clipboard():
-    result = subprocess.run(["xclip", "-selection", "clipboard", "-o", "-t", "UTF8_STRING"], capture_output=True,
-                            timeout=10)
-    check(result.returncode == 0, "xclip failed: %s" % result.stderr.decode(errors="replace"))
-    return result.stdout.decode("utf-8")
-
-
 def copy_table(window):
-    click(window, *COPY_BUTTON)
-    time.sleep(0.2)
-    return read_clipboard()
+    return copy_with(window, COPY_BUTTON)
 
 
 def table_rows(table):
@@ -102,16 +76,9 @@ def slider_key(window, name, value_fraction, *keys):
     time.sleep(0.2)
 
 
-def choose_gas(window, index):
-    click(window, *GAS_BOX)
-    time.sleep(0.4)
-    xdotool("key", "--delay", 60, "Home", *(["Down"] * index), "Return")
-    time.sleep(0.3)
-
-
 def colour_pixels(window, rect, colour, tolerance=40):
     """Pixels within the rect of the window whose colour lies near the given one."""
-    grab = os.path.join(os.environ["E2E_ARTEFACTS"], "grab.png")
+    grab = os.path.join(ARTEFACTS, "grab.png")
     x, y, width, height = rect
     subprocess.run(["import", "-window", str(window), grab], check=True, capture_output=True)
     text = subprocess.run(["convert", grab, "-crop", "%dx%d+%d+%d" % (width, height, x, y), "+repage", "-depth",
@@ -132,10 +99,9 @@ def smallest_volume(rows):
 
 
 def whole_run():
-    program = Program("thermix")
-    shutil.copy2(os.path.join(PLUGIN_DIR, "Thermix.mdl"), os.path.join(program.folder, "Plugins", "Thermix.mdl"))
+    program = model_program("thermix", ["Thermix.mdl"])
     process = program.start()
-    form, window = start_model(program, process)
+    form, window = start_model(program, process, TITLE, WINDOW_TITLE)
     check(copy_table(window) == HEADER, "at start the header alone is copied")
     screenshot("thermix-defaults")
 
@@ -183,7 +149,8 @@ def whole_run():
     check(copy_table(window) == stopped, "the stopped record stays as it is")
 
     # Another gas: the model is reset and stopped.
-    choose_gas(window, 0)
+    choose_item(process, window, GAS_BOX, 0)
+    time.sleep(0.3)
     check(copy_table(window) == HEADER, "a new gas resets the table")
     time.sleep(0.5)
     check(copy_table(window) == HEADER, "a new gas stops the run")
@@ -213,11 +180,8 @@ def whole_run():
     check(copy_table(window) == HEADER, "the reset stops the run")
 
     # Back to the list, and started again: the default state.
-    click_upper_button(form)
-    wait_for("the list caption", lambda: window_name(form) == PRODUCT)
-    type_keys(form, "Return")
-    wait_for("the caption of the second start", lambda: window_name(form) == PRODUCT + " - " + TITLE)
-    window = model_window(process)
+    leave_model(form)
+    form, window = start_model(program, process, TITLE, WINDOW_TITLE)
     check(copy_table(window) == HEADER, "the second start copies the header alone")
     click(window, *RUN_BUTTON)
     rows = wait_rows(window, "rows of the second start", lambda r: len(r) >= 3)
