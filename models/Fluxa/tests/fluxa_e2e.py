@@ -10,16 +10,11 @@ installs: the sliders from its top, the buttons from its bottom corners."""
 
 import os
 import re
-import shutil
 import subprocess
-import time
 
-from modeling_e2e import (PRODUCT, Program, check, click, geometry, run, screenshot, type_keys, visible_windows,
+from model_e2e import copy_table, leave_model, model_program, model_window, start_model
+from modeling_e2e import (ARTEFACTS, PRODUCT, check, click, geometry, run, screenshot, type_keys, visible_windows,
                           wait_for, window_name, xdotool)
-from test_model import click_upper_button
-
-PLUGIN_DIR = os.environ["FLUXA_PLUGIN_DIR"]
-ARTEFACTS = os.environ["E2E_ARTEFACTS"]
 TITLE = "Магнитное поле катушки"
 WINDOW_TITLE = "Квантикон - Электромагнетизм"
 DIALOG_TITLE = "Графики"
@@ -53,10 +48,6 @@ def at(window, position):
     return (width // 2 if x == 0 else x if x > 0 else width + x, y if y >= 0 else height + y)
 
 
-def fluxa_program(name):
-    program = Program(name)
-    shutil.copy2(os.path.join(PLUGIN_DIR, "Fluxa.mdl"), os.path.join(program.folder, "Plugins", "Fluxa.mdl"))
-    return program
 
 
 def find_window(process, title):
@@ -64,8 +55,6 @@ def find_window(process, title):
     return windows[0] if windows else None
 
 
-def model_window(process):
-    return wait_for("the model window", lambda: find_window(process, WINDOW_TITLE))
 
 
 def grab(window, name):
@@ -94,17 +83,8 @@ def count_colour(path, colour):
     return round(float(result.stdout or 0))
 
 
-def read_clipboard():
-    result = subprocess.run(["xclip", "-selection", "clipboard", "-o", "-t", "UTF8_STRING"], capture_output=True,
-                            timeout=10)
-    check(result.returncode == 0, "xclip failed: %s" % result.stderr.decode(errors="replace"))
-    return result.stdout.decode("utf-8")
 
 
-def copy_table(window):
-    click(window, *at(window, COPY_BUTTON))
-    time.sleep(0.2)
-    return read_clipboard()
 
 
 def table_rows(table, r="0,00", z="0,00"):
@@ -124,11 +104,6 @@ def transient_for(window):
     return int(match.group(1), 16) if match else 0
 
 
-def start_model(program, process):
-    form = program.main_window(process)
-    type_keys(form, "Return")
-    wait_for("the caption with the title", lambda: window_name(form) == PRODUCT + " - " + TITLE)
-    return form, model_window(process)
 
 
 def slider_to_end(window, groove, key):
@@ -137,9 +112,9 @@ def slider_to_end(window, groove, key):
 
 
 def coil_and_dialog():
-    program = fluxa_program("fluxa")
+    program = model_program("fluxa", ["Fluxa.mdl"])
     process = program.start()
-    form, window = start_model(program, process)
+    form, window = start_model(program, process, TITLE, WINDOW_TITLE)
 
     # The coil at its defaults: 50 mm long, 100 mm across, centred in the cut view.
     coil = wait_for("the coil in the cut view", lambda: colour_box(grab(window, "defaults"), COIL))
@@ -175,10 +150,11 @@ def coil_and_dialog():
     check(count_colour(grab(dialog, "plots-across"), AXIS_PROFILE) < 200, "the axis profile is hidden")
     screenshot("fluxa-plots")
 
-    # The table while the model runs: the header and whole rows, decimal commas.
-    time.sleep(3.5)
-    rows = table_rows(copy_table(window), r="1,00")
-    check(len(rows) == 352, "a complete profile has 352 rows: %d" % len(rows))
+    # The table while the model runs: the header and whole rows, decimal commas;
+    # the profiles complete within about 3 s.
+    rows = wait_for("the complete table",
+                    lambda: (lambda rows: rows if len(rows) == 352 else None)(
+                        table_rows(copy_table(window, at(window, COPY_BUTTON)), r="1,00")), timeout=20)
     check(rows[0].startswith("-220,00\t") and rows[-1].startswith("218,75\t"), "rows from -220 to 218.75 mm")
 
     # "OK" hides the dialog; shown again, Escape in the model window hides it.
@@ -194,19 +170,18 @@ def coil_and_dialog():
     # Back to the list with the dialog shown: it goes with the model.
     click(window, *at(window, SHOW_PLOTS_BUTTON))
     wait_for("the dialog shown before leaving", lambda: find_window(process, DIALOG_TITLE))
-    click_upper_button(form)
-    wait_for("the list caption", lambda: window_name(form) == PRODUCT)
+    leave_model(form)
     wait_for("the dialog gone", lambda: not visible_windows("--all", "--pid", process.pid, "--name",
                                                               "^%s$" % DIALOG_TITLE))
 
     # Started again: the defaults, the dialog hidden.
     type_keys(form, "Return")
     wait_for("the caption of the second start", lambda: window_name(form) == PRODUCT + " - " + TITLE)
-    window = model_window(process)
+    window = model_window(process, WINDOW_TITLE)
     again = wait_for("the coil of the second start", lambda: colour_box(grab(window, "second-start"), COIL))
     check(again[2:] == coil[2:], "the second start shows the default coil: %s" % (again,))
     check(find_window(process, DIALOG_TITLE) is None, "the dialog starts hidden")
-    rows = table_rows(copy_table(window))
+    rows = table_rows(copy_table(window, at(window, COPY_BUTTON)))
     check(rows and rows[0].startswith("-220,00\t"), "the second start builds its profiles")
     screenshot("fluxa-second-start")
 
