@@ -358,8 +358,10 @@ void TfmMain::SelectionPointTrack(SelectionPoint& sender, double& x, double& y) 
     sender.tag = index;
     RefreshProbe(&sender);
 
+    // Centred on the handle, but kept on the strip at its ends.
     const double textHeight = text->bounds().height > 0 ? text->bounds().height : 16;
-    text->setBounds({2, y - textHeight / 2, stripWidth - 4, textHeight});
+    const double textTop = std::clamp(y - textHeight / 2, 0.0, std::max(0.0, stripHeight - textHeight));
+    text->setBounds({2, textTop, stripWidth - 4, textHeight});
     const double middle = panel->y() + panel->height() / 2;
     auto atLeast = [](double size) { return size < 0.01 ? 0.1 : size; };
     if (y < middle) {
@@ -481,13 +483,8 @@ void TfmMain::acModelPropertiesExecute() {
     if (!fmSettings->visible()) {
         int x = 0;
         int y = 0;
-        if (Panel1->screenOrigin(x, y)) {
-            int width = 0;
-            int height = 0;
-            gtk_window_get_size(fmSettings->window(), &width, &height);
-            fmSettings->moveTo(x + static_cast<int>(Panel1->width()) - width,
-                               y + static_cast<int>(Panel1->height()) - height);
-        }
+        if (Panel1->screenOrigin(x, y))
+            fmSettings->moveLowerRightTo(x + static_cast<int>(Panel1->width()), y + static_cast<int>(Panel1->height()));
     }
     fmSettings->show();
 }

@@ -79,6 +79,7 @@ TEST_F(ProbeTest, DraggingBeyondTheStripsEndsClampsToTheEndPoints) {
     press(form->sbModelingStop);
     drag(form->selpnt1, 2);  // far above the strip, in the tool bar
     EXPECT_EQ(form->selpnt1->tag, 1000);
+    EXPECT_GE(form->txt1->bounds().y, 0) << "the text stays on the strip";
     EXPECT_TRUE(std::regex_match(form->txt1->text(), std::regex("2[.,]000"))) << form->txt1->text();
     EXPECT_EQ(form->selpnt1->bounds().x, 0);
     // The oscillogram now shows the stored history of the top point.
@@ -91,6 +92,7 @@ TEST_F(ProbeTest, DraggingBeyondTheStripsEndsClampsToTheEndPoints) {
     (void)x;
     drag(form->selpnt1, bottom + 30);  // below the strip
     EXPECT_EQ(form->selpnt1->tag, 0);
+    EXPECT_LE(form->txt1->bounds().y + form->txt1->bounds().height, form->pnConnection->height());
     EXPECT_TRUE(std::regex_match(form->txt1->text(), std::regex("0[.,]000"))) << form->txt1->text();
     // The connector goes up from the handle to the middle oscillogram.
     EXPECT_DOUBLE_EQ(form->ln1->bounds().y, form->selpnt1->bounds().y);
@@ -128,6 +130,46 @@ TEST_F(ProbeTest, MarkerOnlyWhileNotRunningAndInsideThePlot) {
     EXPECT_DOUBLE_EQ(form->markerTime, -1);
     EXPECT_FALSE(gtk_widget_get_visible(form->lbPos->widget()));
     press(form->sbModelingStop);
+}
+
+// The shortest window (0.2 m at 400 m/s: 1 ms, before and after it moved on
+// with the run) and the longest (10 m at 1 m/s: 20 s).
+TEST_F(ProbeTest, TimeLabelsCarryTheDecimalsOfTheStepAndNeverOverlap) {
+    struct Case {
+        double length, speed;
+        bool moveOn;
+        int decimals;
+        const char* name;
+    };
+    for (const Case& c : {Case{0.2, 400, false, 4, "labels-shortest"}, Case{0.2, 400, true, 4, "labels-shortest-later"},
+                          Case{10, 1, false, 0, "labels-longest"}}) {
+        SCOPED_TRACE(c.name);
+        TfmSettings* settings = plugin.settings();
+        gtk_spin_button_set_value(GTK_SPIN_BUTTON(settings->sbxLen.widget()), c.length);
+        gtk_spin_button_set_value(GTK_SPIN_BUTTON(settings->sbxSpeed.widget()), c.speed);
+        press(form->sbModelingStart);
+        if (c.moveOn) {
+            ASSERT_TRUE(pumpUntil([&] { return form->chPos0->bottomAxis().minimum() > 1; }, 30000));
+        }
+        press(form->sbModelingStop);
+        pump(150);
+        screenshot(c.name);
+        const std::regex text(c.decimals == 0 ? std::string("\\d+") : "\\d+[.,]\\d{" + std::to_string(c.decimals) + "}");
+        for (const LineChart* chart : {form->chPos0, form->chPos1, form->chPos2}) {
+            const auto& labels = chart->paintedLabels(chart->bottomAxis());
+            ASSERT_GE(labels.size(), 3u);
+            for (std::size_t n = 0; n < labels.size(); ++n) {
+                const LineChart::AxisLabel& label = labels[n];
+                EXPECT_TRUE(std::regex_match(label.text, text)) << label.text;
+                EXPECT_GE(label.bounds.x, 0) << label.text;
+                EXPECT_LE(label.bounds.x + label.bounds.width, chart->width()) << label.text;
+                if (n == 0) continue;
+                EXPECT_NE(label.text, labels[n - 1].text);
+                EXPECT_GE(label.bounds.x, labels[n - 1].bounds.x + labels[n - 1].bounds.width + 2)
+                    << labels[n - 1].text << " and " << label.text << " overlap";
+            }
+        }
+    }
 }
 
 TEST_F(ProbeTest, ZoomShowsTenStepsAndNewerSamplesMoveTheRangeOn) {

@@ -12,8 +12,8 @@ import sys
 import time
 
 sys.path.insert(0, os.environ["E2E_HELPERS"])
-from modeling_e2e import (PRODUCT, Failure, Program, check, click, run, screenshot, type_keys, wait_for,  # noqa: E402
-                          window_name, xdotool)
+from modeling_e2e import (PRODUCT, Failure, Program, check, click, run, screenshot, type_keys,  # noqa: E402
+                          wait_for, window_name, xdotool)
 
 TITLE = "Стоячие волны"
 QT_MODEL = os.environ["QT_MODEL"]
@@ -21,6 +21,7 @@ QT_WINDOW = os.environ["QT_WINDOW"]
 # Tool bar buttons (38 x 36 at y 8) by their x in the form, and a point of
 # each picture (24 x 24, centred) where its colour tells enabled from disabled.
 BUTTONS = {"start": 8, "pause": 46, "stop": 84, "back": 130, "forward": 168, "properties": 302}
+EXPORT_TEXT = 254  # always enabled
 PROBES = {"start": (12, 12), "pause": (8, 12), "stop": (12, 12), "back": (15, 12), "forward": (8, 12),
           "properties": (15, 12)}
 
@@ -52,6 +53,12 @@ def children(window):
 def parent(window):
     tree = xwininfo(window, "-tree")
     return int(re.search(r"Parent window id: (0x[0-9a-f]+)", tree).group(1), 16)
+
+
+def clients_bottom_first():
+    """The window manager's client windows in their stacking order."""
+    out = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], capture_output=True, text=True).stdout
+    return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
 
 
 def window_count():
@@ -183,7 +190,25 @@ def listed_started_fitted_and_driven():
     check(enabled_buttons(model) == {"start", "properties"}, "stopped: %r" % enabled_buttons(model))
     press(model, "properties")
     settings = settings_window(program, process)
+    # The frame's lower right corner on the model area's (the form less its
+    # tool bar and the padding of 1 at the right and the bottom).
+    (_, _, model_width, model_height), (model_x, model_y), _ = place(model)
+    corner = (model_x + model_width - 1, model_y + model_height - 1)
+    frame_corner = lambda: (lambda p: (p[1][0] + p[0][2], p[1][1] + p[0][3]))(place(parent(settings)))
+    wait_for("the parameter window's frame at the model area's corner", lambda: frame_corner() == corner)
+    check(place(parent(settings))[0][3] > 162, "the window manager framed the parameter window")
+    screenshot("nodalis-properties")
     check(changes_on_click(settings, *FREQ_PLUS), "the frequency takes input while stopped")
+
+    # A save dialog opens above the parameter window, which stays on top.
+    click(model, EXPORT_TEXT + 19, 26)
+    dialog = wait_for("the save dialog", lambda: next(iter(
+        w for w in clients_bottom_first() if window_name(w) == "Экспорт"), None))
+    wait_for("the save dialog above the parameter window", lambda: clients_bottom_first().index(dialog) >
+             clients_bottom_first().index(settings))
+    screenshot("nodalis-save-dialog")
+    type_keys(dialog, "Escape")
+    wait_for("the save dialog closed", lambda: dialog not in clients_bottom_first())
 
     press(model, "start")
     wait_for("running", lambda: enabled_buttons(model) == {"pause", "stop", "properties"})

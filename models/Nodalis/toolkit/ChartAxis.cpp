@@ -1,5 +1,6 @@
 #include "ChartAxis.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace nodalis {
@@ -13,6 +14,21 @@ void ChartAxis::setMinMax(double minimum, double maximum) {
 void ChartAxis::setIncrement(double increment) {
     increment_ = increment;
     changed();
+}
+
+// Enough decimals to write every multiple of the increment exactly, but no
+// more than one beyond its first significant digit (a zoom gives any step).
+std::string ChartAxis::labelPattern() const {
+    if (!labelPattern_.empty()) return labelPattern_;
+    int decimals = 0;
+    if (increment_ > 0 && std::isfinite(increment_)) {
+        const int leading = std::max(0, static_cast<int>(std::ceil(-std::log10(increment_) - 1e-9)));
+        for (decimals = 0; decimals <= leading; ++decimals) {
+            const double scaled = increment_ * std::pow(10.0, decimals);
+            if (std::fabs(scaled - std::round(scaled)) <= 1e-6 * scaled) break;
+        }
+    }
+    return decimals == 0 ? "#,##0" : "#,##0." + std::string(static_cast<std::size_t>(decimals), '0');
 }
 
 void ChartAxis::setLabelPattern(std::string pattern) {

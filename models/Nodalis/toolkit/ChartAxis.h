@@ -22,7 +22,9 @@ public:
     void setMinMax(double minimum, double maximum);
     double increment() const { return increment_; }
     void setIncrement(double increment);
-    const std::string& labelPattern() const { return labelPattern_; }
+    // The pattern labels are written with; without one set, fixed decimals
+    // as many as the increment needs.
+    std::string labelPattern() const;
     void setLabelPattern(std::string pattern);
     double positionPercent() const { return positionPercent_; }
     void setPositionPercent(double percent);
@@ -42,7 +44,7 @@ private:
     double minimum_ = 0;
     double maximum_ = 1;
     double increment_ = 0.1;
-    std::string labelPattern_ = "#,##0.###";
+    std::string labelPattern_;
     double positionPercent_ = 0;
     std::function<void()> onChange_;
 };

@@ -90,7 +90,15 @@ void Form::releaseNativeWindows() {
     gdk_x11_display_error_trap_pop_ignored(display);
 }
 
-void Form::moveTo(int x, int y) { gtk_window_move(GTK_WINDOW(window_), x, y); }
+// With south-east gravity the window manager puts the frame's lower right
+// corner where the client's would be without a frame.
+void Form::moveLowerRightTo(int right, int bottom) {
+    int width = 0;
+    int height = 0;
+    gtk_window_get_size(GTK_WINDOW(window_), &width, &height);
+    gtk_window_set_gravity(GTK_WINDOW(window_), GDK_GRAVITY_SOUTH_EAST);
+    gtk_window_move(GTK_WINDOW(window_), right - width, bottom - height);
+}
 
 gboolean Form::configured(GtkWidget*, GdkEventConfigure* event, gpointer self) {
     auto* form = static_cast<Form*>(self);

@@ -48,8 +48,9 @@ public:
     // of the forms it owns; the objects themselves stay.
     void releaseNativeWindows();
 
-    // Moves the form's top left corner to the given screen position.
-    void moveTo(int x, int y);
+    // Moves the form so that its lower right corner, the window manager's
+    // frame included, lies at the given screen position.
+    void moveLowerRightTo(int right, int bottom);
     // Tab moves the focus through these controls in this order.
     void setTabOrder(std::vector<Control*> order) { tabOrder_ = std::move(order); }
 

@@ -17,6 +17,7 @@ namespace {
 constexpr double kLabelPoints = 8;
 constexpr double kTickLength = 4;
 constexpr double kClickSlop = 3;
+constexpr double kLabelGap = 6;
 constexpr unsigned kZoomPen = 0xC0C0C0;
 
 PangoLayout* labelLayout(GtkWidget* widget, const std::string& text) {
@@ -55,15 +56,38 @@ FastLineSeries& LineChart::addSeries() {
     return *series_.back();
 }
 
-double LineChart::labelWidth(const ChartAxis& axis) const {
-    double widest = 0;
+std::vector<LineChart::AxisLabel> LineChart::allLabels(const ChartAxis& axis) const {
+    std::vector<AxisLabel> labels;
+    const std::string pattern = axis.labelPattern();
     for (double value : axis.labelValues()) {
-        PangoLayout* layout = labelLayout(widget(), NumberFormat::user().format(value, axis.labelPattern()));
-        int w = 0;
-        pango_layout_get_pixel_size(layout, &w, nullptr);
+        AxisLabel label{value, NumberFormat::user().format(value, pattern), 0, 0, {}};
+        PangoLayout* layout = labelLayout(widget(), label.text);
+        pango_layout_get_pixel_size(layout, &label.width, &label.height);
         g_object_unref(layout);
-        widest = std::max(widest, static_cast<double>(w));
+        labels.push_back(std::move(label));
     }
+    return labels;
+}
+
+std::vector<LineChart::AxisLabel> LineChart::shownLabels(const ChartAxis& axis, double length) const {
+    std::vector<AxisLabel> labels = allLabels(axis);
+    const double span = axis.maximum() - axis.minimum();
+    if (labels.size() < 2 || !(span > 0) || !(length > 0)) return labels;
+    const bool across = &axis == &bottomAxis_;
+    int largest = 0;
+    for (const AxisLabel& label : labels) largest = std::max(largest, across ? label.width : label.height);
+    const double stepPixels = axis.increment() / span * length;
+    const long every = std::max(1L, static_cast<long>(std::ceil((largest + kLabelGap) / stepPixels - 1e-9)));
+    if (every == 1) return labels;
+    std::vector<AxisLabel> shown;
+    for (AxisLabel& label : labels)
+        if (std::llround(label.value / axis.increment()) % every == 0) shown.push_back(std::move(label));
+    return shown;
+}
+
+double LineChart::labelWidth(const ChartAxis& axis) const {
+    int widest = 0;
+    for (const AxisLabel& label : allLabels(axis)) widest = std::max(widest, label.width);
     return widest;
 }
 
@@ -123,8 +147,9 @@ void LineChart::paint(cairo_t* cr) const {
 void LineChart::paintAxes(cairo_t* cr, const Rect& plot) const {
     cairo_set_line_width(cr, 1);
     const double axisY = plot.bottom() - plot.height * bottomAxis_.positionPercent() / 100;
-    for (double value : leftAxis_.labelValues()) {
-        const double y = std::round(leftAxis_.pixelOf(value, plot)) + 0.5;
+    paintedLeft_ = shownLabels(leftAxis_, plot.height);
+    for (AxisLabel& label : paintedLeft_) {
+        const double y = std::round(leftAxis_.pixelOf(label.value, plot)) + 0.5;
         setSourceColor(cr, 0xDCDCDC);
         cairo_move_to(cr, plot.x, y);
         cairo_line_to(cr, plot.right(), y);
@@ -133,16 +158,17 @@ void LineChart::paintAxes(cairo_t* cr, const Rect& plot) const {
         cairo_move_to(cr, plot.x - kTickLength, y);
         cairo_line_to(cr, plot.x, y);
         cairo_stroke(cr);
-        PangoLayout* layout = labelLayout(widget(), NumberFormat::user().format(value, leftAxis_.labelPattern()));
-        int w = 0;
-        int h = 0;
-        pango_layout_get_pixel_size(layout, &w, &h);
-        cairo_move_to(cr, plot.x - kTickLength - 2 - w, std::clamp(y - h / 2.0, 0.0, height() - h));
+        PangoLayout* layout = labelLayout(widget(), label.text);
+        label.bounds = {plot.x - kTickLength - 2 - label.width,
+                        std::clamp(y - label.height / 2.0, 0.0, height() - label.height),
+                        static_cast<double>(label.width), static_cast<double>(label.height)};
+        cairo_move_to(cr, label.bounds.x, label.bounds.y);
         pango_cairo_show_layout(cr, layout);
         g_object_unref(layout);
     }
-    for (double value : bottomAxis_.labelValues()) {
-        const double x = std::round(bottomAxis_.pixelOf(value, plot)) + 0.5;
+    paintedBottom_ = shownLabels(bottomAxis_, plot.width);
+    for (AxisLabel& label : paintedBottom_) {
+        const double x = std::round(bottomAxis_.pixelOf(label.value, plot)) + 0.5;
         setSourceColor(cr, 0xDCDCDC);
         cairo_move_to(cr, x, plot.y);
         cairo_line_to(cr, x, plot.bottom());
@@ -151,10 +177,10 @@ void LineChart::paintAxes(cairo_t* cr, const Rect& plot) const {
         cairo_move_to(cr, x, axisY);
         cairo_line_to(cr, x, axisY + kTickLength);
         cairo_stroke(cr);
-        PangoLayout* layout = labelLayout(widget(), NumberFormat::user().format(value, bottomAxis_.labelPattern()));
-        int w = 0;
-        pango_layout_get_pixel_size(layout, &w, nullptr);
-        cairo_move_to(cr, std::clamp(x - w / 2.0, 0.0, width() - w), axisY + kTickLength);
+        PangoLayout* layout = labelLayout(widget(), label.text);
+        label.bounds = {std::clamp(x - label.width / 2.0, 0.0, width() - label.width), axisY + kTickLength,
+                        static_cast<double>(label.width), static_cast<double>(label.height)};
+        cairo_move_to(cr, label.bounds.x, label.bounds.y);
         pango_cairo_show_layout(cr, layout);
         g_object_unref(layout);
     }

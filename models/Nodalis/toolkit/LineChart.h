@@ -9,12 +9,20 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace nodalis {
 
 class LineChart : public Control {
 public:
+    struct AxisLabel {
+        double value;
+        std::string text;
+        int width, height;
+        Rect bounds;  // where it was drawn, in the chart's coordinates
+    };
+
     explicit LineChart(Panel* parent);
     ~LineChart() override;
 
@@ -39,6 +47,10 @@ public:
     void setOnPaint(std::function<void(cairo_t*)> handler) { onPaint_ = std::move(handler); }
 
     void invalidate() const { gtk_widget_queue_draw(widget()); }
+    // The labels of an axis as the last paint drew them.
+    const std::vector<AxisLabel>& paintedLabels(const ChartAxis& axis) const {
+        return &axis == &bottomAxis_ ? paintedBottom_ : paintedLeft_;
+    }
 
 private:
     struct Ranges {
@@ -53,6 +65,10 @@ private:
     void paint(cairo_t* cr) const;
     void paintAxes(cairo_t* cr, const Rect& plot) const;
     void paintSeries(cairo_t* cr, const Rect& plot) const;
+    std::vector<AxisLabel> allLabels(const ChartAxis& axis) const;
+    // The labels that fit side by side along `length` pixels: every n-th
+    // multiple of the increment, n as small as keeps a gap between them.
+    std::vector<AxisLabel> shownLabels(const ChartAxis& axis, double length) const;
     double labelWidth(const ChartAxis& axis) const;
     double labelHeight() const;
     void finishDrag(double x, double y);
@@ -73,6 +89,8 @@ private:
     double dragY_ = 0;
     bool zoomed_ = false;
     Ranges unzoomed_{};
+    mutable std::vector<AxisLabel> paintedLeft_;
+    mutable std::vector<AxisLabel> paintedBottom_;
 };
 
 }  // namespace nodalis
