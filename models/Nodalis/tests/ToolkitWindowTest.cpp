@@ -68,7 +68,7 @@ TEST(SaveDialogTest, DefaultExtensionForANameWithoutOneAndCancel) {
     const std::string folder = kArtefacts + "/save-dialog";
     std::filesystem::create_directories(folder);
     SaveDialog dialog("Экспорт", "CSV-файлы (*.csv)|*.csv|Все файлы (*.*)|*.*", "csv");
-    DialogWatchdog watchdog(10);
+    DialogWatchdog watchdog(40);  // three dialogs in turn, on a busy machine
     // The dialog opens in the working folder with its name field focused:
     // plain names are typed, so no completion of a typed path gets in the way.
     const std::filesystem::path previous = std::filesystem::current_path();

@@ -185,8 +185,7 @@ TEST_F(WaveTest, PauseKeepsTheStateAndStartResetsIt) {
     EXPECT_NE(form->ResultSeries->x(100), value);
 
     // A start begins from rest: the first tick's samples are the first ones.
-    press(form->sbModelingStart);
-    press(form->sbModelingPause);
+    startPaused();
     ASSERT_LT(form->cellsAdvanced, 1000);
     EXPECT_EQ((*form->pointHistory)[0]->count(), static_cast<std::size_t>(form->cellsAdvanced));
     EXPECT_DOUBLE_EQ((*form->pointHistory)[0]->x(0), 0);
