@@ -1,6 +1,6 @@
 // The average period of a 50 ms timer on a GLib main loop whose handler is
 // busy for a while: the toolkit's timer beside GLib's plain timeout, which
-// re-arms from each late tick. Periods a whole interval or more too long
+// re-arms from each late tick. Periods half an interval or more too long
 // count as missed ticks. Usage: nodalis-timer-period [ticks] [busy ms]
 
 #include "toolkit/Timer.h"
