@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,37 +32,21 @@ private:
     int fd_;
 };
 
-// Reads size bytes of source into the memory file; EIO when the source
-// ends early or goes on beyond them.
+// Copies size bytes of source into the memory file, in the kernel; EIO
+// when the source ends early or goes on beyond them.
 int CopyContent(int source, int target, std::size_t size)
 {
-    if (size == 0) {
-        char probe;
-        return ::read(source, &probe, 1) == 0 ? 0 : EIO;
-    }
-    if (ftruncate(target, off_t(size)) != 0)
-        return errno;
-    void* area = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, target, 0);
-    if (area == MAP_FAILED)
-        return errno;
-    auto* out = static_cast<char*>(area);
     std::size_t done = 0;
-    int error = 0;
     while (done < size) {
-        const ssize_t got = ::read(source, out + done, size - done);
-        if (got < 0 && errno == EINTR)
+        const ssize_t sent = sendfile(target, source, nullptr, size - done);
+        if (sent < 0 && errno == EINTR)
             continue;
-        if (got <= 0) {
-            error = got < 0 ? errno : EIO;
-            break;
-        }
-        done += std::size_t(got);
+        if (sent <= 0)
+            return sent < 0 ? errno : EIO;
+        done += std::size_t(sent);
     }
     char more;
-    if (!error && ::read(source, &more, 1) != 0)
-        error = EIO;
-    munmap(area, size);
-    return error;
+    return ::read(source, &more, 1) == 0 ? 0 : EIO;
 }
 
 std::string MemoryFileName(const std::string& path)
@@ -102,7 +87,7 @@ SealedFile SealedFile::Copy(const std::string& path)
         return copy;
     }
     if (size > 0) {
-        void* data = mmap(nullptr, size, PROT_READ, MAP_SHARED, memory.Get(), 0);
+        void* data = mmap(nullptr, size, PROT_READ, MAP_SHARED | MAP_POPULATE, memory.Get(), 0);
         if (data == MAP_FAILED) {
             copy.error_ = errno;
             return copy;

@@ -1,9 +1,10 @@
 // Measures, on the running X server, the time from starting Modeling to its
-// main form being mapped with ten signed plug-ins listed, and from pressing
+// main form being mapped with ten signed plug-ins listed, as a ratio to a
+// bare GTK 3 window started the same way in the same runs, and from pressing
 // Enter on the list to the model's window being mapped in the panel.
 // Prints the medians of the given number of runs.
 //
-// Usage: HostStartBenchmark <Modeling> <plug-in.mdl> <work folder> [runs]
+// Usage: HostStartBenchmark <Modeling> <plug-in.mdl> <bare GTK window> <work folder> [runs]
 // The plug-in is a fixture that reports "map" to MODELING_FIXTURE_LOG.
 
 #include <X11/Xatom.h>
@@ -136,10 +137,11 @@ fs::path PrepareFolder(const fs::path& program, const fs::path& plugin, const fs
 
 int main(int argc, char** argv)
 {
-    if (argc < 4)
-        Fail("usage: HostStartBenchmark <Modeling> <plug-in.mdl> <work folder> [runs]");
-    const fs::path folder = fs::absolute(argv[3]);
-    const int runs = argc > 4 ? std::max(1, std::atoi(argv[4])) : 15;
+    if (argc < 5)
+        Fail("usage: HostStartBenchmark <Modeling> <plug-in.mdl> <bare GTK window> <work folder> [runs]");
+    const fs::path bareWindow = fs::absolute(argv[3]);
+    const fs::path folder = fs::absolute(argv[4]);
+    const int runs = argc > 5 ? std::max(1, std::atoi(argv[5])) : 15;
     const fs::path eventsPath = PrepareFolder(argv[1], argv[2], folder);
     // Read and write, so the pipe never reports its end between plug-in writes.
     const int events = open(eventsPath.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
@@ -153,8 +155,22 @@ int main(int argc, char** argv)
     XSync(display, False);
 
     std::vector<double> startUp;
+    std::vector<double> bareStartUp;
     std::vector<double> modelStart;
     for (int run = 0; run < runs; ++run) {
+        const auto bareStarted = Clock::now();
+        const pid_t bare = fork();
+        if (bare == 0) {
+            if (chdir(folder.c_str()) != 0)
+                _exit(127);
+            execl(bareWindow.c_str(), "BareGtkWindow", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        WaitForMappedForm(display, bare, bareStarted + kTimeout);
+        bareStartUp.push_back(Milliseconds(Clock::now() - bareStarted));
+        kill(bare, SIGTERM);
+        waitpid(bare, nullptr, 0);
+
         DrainEvents(events);
         const auto started = Clock::now();
         const pid_t pid = fork();
@@ -187,6 +203,10 @@ int main(int argc, char** argv)
     std::printf("runs: %d, plug-ins: %d\n", runs, kPlugins);
     std::printf("start-up to the list shown: median %.1f ms (min %.1f, max %.1f)\n", Median(startUp),
                 *std::min_element(startUp.begin(), startUp.end()), *std::max_element(startUp.begin(), startUp.end()));
+    std::printf("bare GTK 3 window shown: median %.1f ms (min %.1f, max %.1f)\n", Median(bareStartUp),
+                *std::min_element(bareStartUp.begin(), bareStartUp.end()),
+                *std::max_element(bareStartUp.begin(), bareStartUp.end()));
+    std::printf("start-up ratio to the bare window: %.2f\n", Median(startUp) / Median(bareStartUp));
     std::printf("Enter to the model window mapped: median %.1f ms (min %.1f, max %.1f)\n", Median(modelStart),
                 *std::min_element(modelStart.begin(), modelStart.end()),
                 *std::max_element(modelStart.begin(), modelStart.end()));
