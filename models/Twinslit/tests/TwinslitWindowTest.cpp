@@ -199,8 +199,13 @@ TEST_F(TwinslitWindow, WheelZoomsWithinItsBoundsAndSidewaysSwipesDoNot)
     }
 }
 
-TEST_F(TwinslitWindow, ModelIsNoChildOfTheWindowAndItsPlotGoesOnce)
+TEST_F(TwinslitWindow, ModelIsNoChildOfTheWindowItsPlotGoesOnceAndCloseIsRefused)
 {
+    // Escape asks for a close, which is refused like every other.
+    pressKey(*window, Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->close());
+
     QCheckBox &left = checkBox("leftHoleBox");
     EXPECT_EQ(window->childAt(left.mapTo(window, left.rect().center())), &left);
     int destroyed = 0;
