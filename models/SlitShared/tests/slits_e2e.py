@@ -9,15 +9,11 @@ host's default panel (800 x 600) with the fonts the project installs."""
 
 import os
 import re
-import shutil
 import subprocess
 import time
 
-from modeling_e2e import (PRODUCT, Program, check, click, run, screenshot, type_keys, visible_windows, wait_for,
-                          window_name, xdotool)
-from test_model import click_upper_button
-
-PLUGIN_DIR = os.environ["SLITS_PLUGIN_DIR"]
+from modeling_e2e import PRODUCT, check, click, run, screenshot, type_keys, wait_for, window_name, xdotool
+from model_e2e import leave_model, model_program, model_window
 TWINSLIT = ("Интерференция в схеме Юнга", "Квантикон - Схема Юнга")
 GRATIX = ("Дифракция на одной щели", "Квантикон - Дифракционная решетка")
 
@@ -110,13 +106,6 @@ def band(window, y):
     return band_columns(Grab(window).row(y))
 
 
-def model_window(process, title):
-    def probe():
-        windows = visible_windows("--all", "--pid", process.pid, "--name", "^%s$" % title)
-        return windows[0] if windows else None
-    return wait_for("the model window " + title, probe)
-
-
 def wait_band(window, y, condition, what):
     """Waits for a band row that meets the condition; returns it."""
     def probe():
@@ -132,11 +121,6 @@ def start_selected(form, process):
     title = caption[len(PRODUCT + " - "):]
     check(title in (TWINSLIT[0], GRATIX[0]), "an unknown title: %r" % title)
     return title
-
-
-def leave(form):
-    click_upper_button(form)
-    wait_for("the list caption", lambda: window_name(form) == PRODUCT)
 
 
 def check_marker(window, spot):
@@ -198,22 +182,20 @@ def gratix(form, process):
 
 
 def both_models():
-    program = Program("slits")
-    for file in ("Twinslit.mdl", "Gratix.mdl"):
-        shutil.copy2(os.path.join(PLUGIN_DIR, file), os.path.join(program.folder, "Plugins", file))
+    program = model_program("slits", ["Twinslit.mdl", "Gratix.mdl"])
     process = program.start()
     form = program.main_window(process)
     runs = {TWINSLIT[0]: twinslit, GRATIX[0]: gratix}
 
     first = start_selected(form, process)
     runs[first](form, process)
-    leave(form)
+    leave_model(form)
     type_keys(form, "Down")
     time.sleep(0.3)
     second = start_selected(form, process)
     check(second != first, "both titles are listed")
     runs[second](form, process)
-    leave(form)
+    leave_model(form)
 
     # Started again: the default state (Twinslit's slits closed, Gratix's default width).
     second_again = start_selected(form, process)
@@ -227,7 +209,7 @@ def both_models():
         y = wait_for("the band", lambda: find_band(window))
         wait_band(window, y, lambda row: lit(row) > 50, "the default slit after the second start")
     screenshot("second-start")
-    leave(form)
+    leave_model(form)
 
 
 if __name__ == "__main__":
