@@ -123,6 +123,18 @@ function(modeling_add_model_benchmark name)
   modeling_describe_model(${name} ${ARG_MODEL})
 endfunction()
 
+# modeling_add_model_program(<name> MODEL <plug-in target> SOURCES <files...>
+#                            [LINK <libraries...>])
+#
+# A program on the plug-in harness that drives the real plug-in, such as a
+# memory growth program (HeapInUse.h); never run as a test.
+function(modeling_add_model_program name)
+  cmake_parse_arguments(ARG "" "MODEL" "SOURCES;LINK" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE qt-plugin-testing ${ARG_LINK})
+  modeling_describe_model(${name} ${ARG_MODEL})
+endfunction()
+
 # modeling_add_model_e2e(<name> SCRIPT <file.py>)
 #
 # An end-to-end test of a model in the real Modeling under Xvfb and a window

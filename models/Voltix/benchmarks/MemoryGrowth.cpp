@@ -3,6 +3,7 @@
 // window's timer slot. Prints the growth over the run and per hour.
 // Usage: voltix-memory-growth [ticks [plug-in]]   (default 180000: one hour;
 // the plug-in built with it)
+#include "HeapInUse.h"
 #include "ModelUnderTest.h"
 #include "PluginHarness.h"
 
@@ -12,17 +13,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <malloc.h>
-
-namespace {
-
-long long heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<long long>(info.uordblks + info.hblkhd);
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
