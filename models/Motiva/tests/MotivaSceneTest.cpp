@@ -5,6 +5,8 @@
 
 #include "PixelColours.h"
 
+#include <QWindow>
+
 namespace {
 
 const QColor white(255, 255, 255);
@@ -32,6 +34,21 @@ int darkPixels(const QImage &image, QColor than, QRect area)
 {
     return countPixels(image, [&](QColor c) { return brightness(c) < brightness(than) - 40; }, area);
 }
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget &widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 class MotivaScene : public MotivaWindow
 {
@@ -138,6 +155,7 @@ TEST_F(MotivaScene, BoatTrajectoryRisesFromTheMiddleOfTheNearBankWithTheCircleOn
 
 TEST_F(MotivaScene, DrawingKeptBetweenTicksEqualsAWholeRepaintInEachSystem)
 {
+    ASSERT_TRUE(pumpUntil([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
     const struct
     {
         int system;
@@ -153,8 +171,12 @@ TEST_F(MotivaScene, DrawingKeptBetweenTicksEqualsAWholeRepaintInEachSystem)
         choose(r.system);
         setSliders({r.sliders[0], r.sliders[1], r.sliders[2], r.sliders[3], r.sliders[4]});
         click(button("runButton"));
-        for (int i = 0; i < r.ticks && running(); ++i)
-            step();  // each tick repaints the scene
+        PaintCounter counter(scene());
+        int ticks = 0;
+        for (; ticks < r.ticks && running(); ++ticks)
+            step();
+        // Each tick painted the scene, adding its point to the kept drawing.
+        EXPECT_GE(counter.paints, ticks);
         EXPECT_GE(points(0).size(), 100u);
         const QImage kept = picture();
         const QImage whole = redrawnWhole();
