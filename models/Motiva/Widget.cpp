@@ -73,6 +73,8 @@ void Widget::setupPlots()
 
     scene = named(new rainbow, "scene");
     scene->setMinimumSize(300, 300);
+    // The minimum height wins over the fixed one: the layout is told so.
+    scene->setMaximumSize(scene->maximumSize().expandedTo(scene->minimumSize()));
 }
 
 void Widget::setupControls()

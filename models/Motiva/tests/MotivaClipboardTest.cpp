@@ -1,6 +1,8 @@
 // The copied table, read back from the X clipboard by another program while
-// the model goes on running.
+// the model goes on running, and the table's size limit.
 #include "MotivaWindow.h"
+
+#include <QMessageBox>
 
 namespace {
 
@@ -49,6 +51,42 @@ TEST_F(MotivaClipboard, CopiesWhileRunningHoldTheRowsSoFarWithDecimalCommas)
     choose(Oscillations);
     click(button("copyButton"));
     EXPECT_EQ(readClipboardText(), "t, ед\tx, ед\ty, ед\n");
+}
+
+TEST_F(MotivaClipboard, FullTableStopsTheRunKeepsItsRowsAndSaysSo)
+{
+    choose(Oscillations);
+    const QString header = "t, ед\tx, ед\ty, ед\n";
+    table().setProperty("capacity", qlonglong(header.size() + 200));
+    click(button("runButton"));
+    step(40);
+    EXPECT_FALSE(running());
+    auto *box = window->findChild<QMessageBox *>("tableFullBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return box->isVisible(); }));
+    box->close();
+
+    const auto x = points(0);
+    const QStringList table = rowsOf(copiedTable(), header);
+    ASSERT_EQ(static_cast<std::size_t>(table.size()), x.size());
+    EXPECT_GE(table.size(), 8);
+    EXPECT_LT(table.size(), 20);
+
+    // A start now only repeats the message; a reset empties the table.
+    click(button("runButton"));
+    EXPECT_FALSE(running());
+    EXPECT_TRUE(pumpUntil([&] {
+        for (QMessageBox *shown : window->findChildren<QMessageBox *>("tableFullBox"))
+            if (shown->isVisible())
+                return true;
+        return false;
+    }));
+    click(button("resetButton"));
+    EXPECT_EQ(copiedTable(), header);
+    click(button("runButton"));
+    EXPECT_TRUE(running());
+    for (QMessageBox *open : window->findChildren<QMessageBox *>())
+        open->close();
 }
 
 } // namespace

@@ -1,9 +1,7 @@
 // Runs through the real plug-in: start, pause, the end of a crossing or a
 // flight, a new start, the launch values, the force read-out, the scrolling
-// time axis and the table with its size limit.
+// time axis and the table.
 #include "MotivaWindow.h"
-
-#include <QMessageBox>
 
 #include <cmath>
 
@@ -206,42 +204,6 @@ TEST_F(MotivaWindow, CopiedTableKeepsItsCommasAndRowsMatchThePlot)
     const QString second = copiedTable();
     EXPECT_TRUE(second.startsWith(first));
     EXPECT_FALSE(second.contains('.'));
-}
-
-TEST_F(MotivaWindow, FullTableStopsTheRunKeepsItsRowsAndSaysSo)
-{
-    choose(Oscillations);
-    const QString header = "t, ед\tx, ед\ty, ед\n";
-    table().setProperty("capacity", qlonglong(header.size() + 200));
-    click(button("runButton"));
-    step(40);
-    EXPECT_FALSE(running());
-    auto *box = window->findChild<QMessageBox *>("tableFullBox");
-    ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(pumpUntil([&] { return box->isVisible(); }));
-    box->close();
-
-    const auto x = points(0);
-    const auto table = rows(copiedTable(), header);
-    ASSERT_EQ(table.size(), x.size());
-    EXPECT_GE(table.size(), 8u);
-    EXPECT_LT(table.size(), 20u);
-
-    // A start now only repeats the message; a reset empties the table.
-    click(button("runButton"));
-    EXPECT_FALSE(running());
-    EXPECT_TRUE(pumpUntil([&] {
-        for (QMessageBox *shown : window->findChildren<QMessageBox *>("tableFullBox"))
-            if (shown->isVisible())
-                return true;
-        return false;
-    }));
-    click(button("resetButton"));
-    EXPECT_EQ(copiedTable(), header);
-    click(button("runButton"));
-    EXPECT_TRUE(running());
-    for (QMessageBox *open : window->findChildren<QMessageBox *>())
-        open->close();
 }
 
 } // namespace
