@@ -2,6 +2,7 @@
 // end, driven tick by tick through the window's timer slot. Prints the
 // growth over the run and per hour of 16 ms ticks.
 // Usage: motiva-memory-growth [ticks]   (default 225000: one hour)
+#include "HeapInUse.h"
 #include "ModelUnderTest.h"
 #include "PluginHarness.h"
 
@@ -11,17 +12,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <malloc.h>
 
 namespace {
 
 constexpr int ticksInAnHour = 60 * 60 * 1000 / 16;
-
-long long heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<long long>(info.uordblks + info.hblkhd);
-}
 
 } // namespace
 
