@@ -1,0 +1,228 @@
+#include "LensBench.h"
+
+#include <cmath>
+
+namespace {
+
+// Half the length of the normal and tangent marks.
+constexpr float markHalfLength = 0.15f;
+
+using SurfaceFunction = double (*)(double, double);
+
+SurfaceFunction leftSlopeOf(int type)
+{
+    switch (type) {
+    case Concave: return leftConcaveSlope;
+    case Flat: return leftFlatSlope;
+    default: return leftConvexSlope;
+    }
+}
+
+SurfaceFunction rightSlopeOf(int type)
+{
+    switch (type) {
+    case Concave: return rightConcaveSlope;
+    case Flat: return rightFlatSlope;
+    default: return rightConvexSlope;
+    }
+}
+
+bool isFinite(const SpaceVector &v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+SpaceVector divided(const SpaceVector &v, double d)
+{
+    return {v.x / d, v.y / d, v.z / d};
+}
+
+// The unit normal against the direction of travel and the unit tangent of a
+// surface of slope s.
+struct SurfaceFrame
+{
+    explicit SurfaceFrame(double s)
+    {
+        const SpaceVector n(-1, s, 0);
+        const SpaceVector t(s, 1, 0);
+        normal = divided(n, n.length());
+        tangent = divided(t, t.length());
+    }
+    SpaceVector normal;
+    SpaceVector tangent;
+};
+
+void storeMarks(const SpaceVector &p, const SurfaceFrame &frame, SpaceVector &normalFrom, SpaceVector &normalTo,
+                SpaceVector &tangentFrom, SpaceVector &tangentTo)
+{
+    const double h = markHalfLength;
+    SpaceVector offset;
+    offset.scaled(frame.normal, h);
+    normalFrom.difference(p, offset);
+    normalTo.sum(p, offset);
+    offset.scaled(frame.tangent, h);
+    tangentFrom.difference(p, offset);
+    tangentTo.sum(p, offset);
+}
+
+// The parts of v along the tangent and along the normal.
+struct Split
+{
+    Split(const SpaceVector &v, const SurfaceFrame &frame)
+    {
+        tangential.scaled(frame.tangent, v.dot(frame.tangent));
+        normal.scaled(frame.normal, v.dot(frame.normal));
+    }
+    SpaceVector tangential;
+    SpaceVector normal;
+};
+
+// Vt + Vn (|Vt| / |Vn|) c: the refracted direction before its speed is set,
+// c being the cotangent of the refraction angle.
+SpaceVector refracted(const Split &split, double c)
+{
+    SpaceVector normalPart;
+    normalPart.scaled(split.normal, split.tangential.length() / split.normal.length() * c);
+    SpaceVector result;
+    return result.sum(split.tangential, normalPart);
+}
+
+} // namespace
+
+void LensBench::setUpBeam(float halfWidth)
+{
+    beam.clear();
+    const double d = halfWidth;
+    const int steps = static_cast<int>(6.0 * d);
+    const int pairs = steps % 2 == 0 ? steps / 2 + 2 : (steps + 1) / 2 + 1;
+    const SpaceVector direction(0.5, 0, 0);
+    for (int i = 0; i < pairs; ++i) {
+        const double y = (i + 1) * d / pairs;
+        beam.emplace_back(SpaceVector(-0.9, y, 0), direction);
+        beam.emplace_back(SpaceVector(-0.9, -y, 0), direction);
+    }
+}
+
+void LensBench::clear()
+{
+    beam.clear();
+}
+
+void LensBench::traceRays(double dt)
+{
+    // One instance per pair of surface types, so that the substep loop
+    // calls its surface functions inline.
+    const int left = leftSurface == Concave || leftSurface == Flat ? leftSurface : Convex;
+    const int right = rightSurface == Concave || rightSurface == Flat ? rightSurface : Convex;
+    switch (left * 4 + right) {
+    case Convex * 4 + Convex: traceAll<leftConvex, rightConvex>(dt); break;
+    case Convex * 4 + Concave: traceAll<leftConvex, rightConcave>(dt); break;
+    case Convex * 4 + Flat: traceAll<leftConvex, rightFlat>(dt); break;
+    case Concave * 4 + Convex: traceAll<leftConcave, rightConvex>(dt); break;
+    case Concave * 4 + Concave: traceAll<leftConcave, rightConcave>(dt); break;
+    case Concave * 4 + Flat: traceAll<leftConcave, rightFlat>(dt); break;
+    case Flat * 4 + Convex: traceAll<leftFlat, rightConvex>(dt); break;
+    case Flat * 4 + Concave: traceAll<leftFlat, rightConcave>(dt); break;
+    default: traceAll<leftFlat, rightFlat>(dt); break;
+    }
+}
+
+template <double (*left)(double, double), double (*right)(double, double)>
+void LensBench::traceAll(double dt)
+{
+    const double kLeft = settings.leftCurvature;
+    const double kRight = settings.rightCurvature;
+    for (Ray &ray : beam) {
+        // The substep works on plain numbers; vectors are made only at a
+        // crossing.
+        double px = ray.position.x, py = ray.position.y, pz = ray.position.z;
+        // The surfaces at the substep's start height are those at the last
+        // substep's end height.
+        double leftAtP = left(py, kLeft);
+        double rightAtP = right(py, kRight);
+        for (int i = 0; i < substepsPerTick; ++i) {
+            const SpaceVector &v = ray.direction;
+            const double qx = px + v.x * dt;
+            const double qy = py + v.y * dt;
+            const double qz = pz + v.z * dt;
+            const double leftAtQ = left(qy, kLeft);
+            const double rightAtQ = right(qy, kRight);
+            const bool entering = leftAtP > px && qx >= leftAtQ;
+            const bool leaving = rightAtP > px && qx >= rightAtQ;
+            if (entering || leaving) {
+                const SpaceVector p(px, py, pz);
+                const SpaceVector q(qx, qy, qz);
+                if (entering)
+                    enter(ray, p, q);
+                if (leaving)
+                    leave(ray, p, q);
+            }
+            px = qx;
+            py = qy;
+            pz = qz;
+            leftAtP = leftAtQ;
+            rightAtP = rightAtQ;
+        }
+        ray.position = SpaceVector(px, py, pz);
+        ray.path.push_back(ray.position);
+    }
+}
+
+void LensBench::enter(Ray &ray, const SpaceVector &p, const SpaceVector &q) const
+{
+    const double n = settings.refractiveIndex;
+    const SpaceVector v = ray.direction;
+    if (leftSurface == Flat) {
+        ray.direction = divided(v, n);
+        return;
+    }
+    const SurfaceFrame frame(leftSlopeOf(leftSurface)(q.y, settings.leftCurvature));
+    storeMarks(p, frame, ray.leftNormalFrom, ray.leftNormalTo, ray.leftTangentFrom, ray.leftTangentTo);
+
+    const Split split(v, frame);
+    const double speed = v.length();
+    const double a = n * speed / split.tangential.length();
+    // a >= n >= 1 but for rounding at grazing incidence.
+    const double c = std::sqrt(std::fmax(a * a - 1, 0.0));
+    const SpaceVector bent = refracted(split, c);
+    SpaceVector direction;
+    direction.scaled(bent, speed / (bent.length() * n));
+    // Along the normal (no tangential part) the ray keeps its direction and
+    // only slows down.
+    ray.direction = isFinite(direction) ? direction : divided(v, n);
+}
+
+void LensBench::leave(Ray &ray, const SpaceVector &p, const SpaceVector &q) const
+{
+    const double n = settings.refractiveIndex;
+    const SpaceVector v = ray.direction;
+    SpaceVector direction;
+    if (leftSurface == Flat && rightSurface == Flat) {
+        direction.scaled(v, n);
+    } else {
+        const SurfaceFrame frame(rightSlopeOf(rightSurface)(q.y, settings.rightCurvature));
+        storeMarks(p, frame, ray.rightNormalFrom, ray.rightNormalTo, ray.rightTangentFrom, ray.rightTangentTo);
+
+        const Split split(v, frame);
+        const double speed = v.length();
+        const double a = speed / (n * split.tangential.length());
+        const double cSquared = a * a - 1;
+        if (cSquared < 0) {
+            // Total internal reflection: mirrored at the surface, at the
+            // speed in glass; the ray stays inside and has no reverse ray.
+            SpaceVector mirrored;
+            mirrored.scaled(frame.normal, 2 * v.dot(frame.normal));
+            ray.direction.difference(v, mirrored);
+            return;
+        }
+        const SpaceVector bent = refracted(split, std::sqrt(cSquared));
+        direction.scaled(bent, speed * n / bent.length());
+        if (!isFinite(direction))
+            direction.scaled(v, n);
+    }
+    ray.direction = direction;
+    ray.reverseFrom = p;
+    SpaceVector back;
+    back.scaled(direction, -100.0);
+    ray.reverseTo.sum(p, back);
+}

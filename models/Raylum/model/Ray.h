@@ -1,0 +1,26 @@
+#pragma once
+
+#include "SpaceVector.h"
+
+#include <vector>
+
+// One ray of the beam: its traced path, where it is and how fast it goes, and
+// the marks it left at the two surfaces. Marks stay zero until the ray
+// crosses their surface; the reverse ray stays zero until it leaves the lens.
+struct Ray
+{
+    Ray(const SpaceVector &position, const SpaceVector &direction)
+        : position(position), direction(direction) {}
+
+    std::vector<SpaceVector> path; // position at the end of every traced tick, oldest first
+    SpaceVector position;
+    SpaceVector direction; // bench units per second: 0.5 in air, 0.5/n in glass
+
+    SpaceVector leftNormalFrom, leftNormalTo;
+    SpaceVector leftTangentFrom, leftTangentTo;
+    SpaceVector rightNormalFrom, rightNormalTo;
+    SpaceVector rightTangentFrom, rightTangentTo;
+    // The backward extension of the outgoing ray: the exit point and a point
+    // 100 direction lengths behind it.
+    SpaceVector reverseFrom, reverseTo;
+};
