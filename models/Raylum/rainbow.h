@@ -17,9 +17,6 @@ class rainbow : public QWidget
 public:
     explicit rainbow(const LensBench &bench, QWidget *parent = nullptr);
 
-    // The read-out of the cross, as painted.
-    QString readOut() const;
-
 public slots:
     void toogleShowNormals(bool isShown);
     void toogleShowReverseRays(bool isShown);
@@ -32,6 +29,7 @@ protected:
 private:
     QPoint toPixel(double x, double y) const;
     QPoint toPixel(const SpaceVector &v) const;
+    QString readOut() const;
     void drawPaths(QPainter &painter) const;
     void drawOutline(QPainter &painter) const;
     void drawMarks(QPainter &painter) const;
