@@ -2,6 +2,7 @@
 // window's timer slot: the chosen system at its presets. Prints the growth
 // over the run and per hour of run (225000 ticks of 16 ms).
 // Usage: kinetra-memory-growth [system 1|2 [ticks]]   (default: pendulum, one hour)
+#include "HeapInUse.h"
 #include "ModelUnderTest.h"
 #include "PluginHarness.h"
 
@@ -11,17 +12,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <malloc.h>
 
 namespace {
 
 constexpr int ticksPerHour = 225000;
-
-long long heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<long long>(info.uordblks + info.hblkhd);
-}
 
 } // namespace
 

@@ -6,17 +6,12 @@ again in its default state.
 Control positions are those of the model window at the host's default panel
 (800 x 600) with the fonts the project installs."""
 
-import os
 import re
-import shutil
-import subprocess
 import time
 
-from modeling_e2e import PRODUCT, Program, check, click, geometry, run, screenshot, type_keys, visible_windows, wait_for, \
-    window_name, xdotool
-from test_model import click_upper_button
+from model_e2e import choose_item, clipboard_text, copy_table, leave_model, model_program, start_model
+from modeling_e2e import check, click, geometry, run, screenshot, wait_for
 
-PLUGIN_DIR = os.environ["KINETRA_PLUGIN_DIR"]
 TITLE = "Динамика"
 WINDOW_TITLE = "Квантикон - Динамика"
 PENDULUM_HEADER = "t, мс\tx, м\tP, Н\n"
@@ -32,29 +27,24 @@ RESET_BUTTON = (469, 254)
 DENSITY_SLIDER_RIGHT = (500, 117)  # a click right of the handle moves it a page up
 
 
-def press(window, control):
+def at(window, control):
     (_, _, _, height), _ = geometry(window)
     x, from_bottom = control
-    click(window, x, height - from_bottom)
+    return x, height - from_bottom
 
 
-def model_window(process):
-    def probe():
-        windows = visible_windows("--all", "--pid", process.pid, "--name", "^%s$" % WINDOW_TITLE)
-        return windows[0] if windows else None
-    return wait_for("the model window", probe)
+def press(window, control):
+    click(window, *at(window, control))
 
 
-def read_clipboard():
-    result = subprocess.run(["xclip", "-selection", "clipboard", "-o", "-t", "UTF8_STRING"], capture_output=True,
-                            timeout=10)
-    return result.stdout.decode("utf-8") if result.returncode == 0 else ""
+def copy(window):
+    return copy_table(window, at(window, COPY_BUTTON))
 
 
-def copy_table(window):
+def copies_empty_table(window):
+    """The copy of an empty table: no text at all."""
     press(window, COPY_BUTTON)
-    time.sleep(0.2)
-    return read_clipboard()
+    wait_for("the empty table on the clipboard", lambda: clipboard_text() == "")
 
 
 def table_rows(table, header):
@@ -72,88 +62,69 @@ def table_rows(table, header):
 def wait_rows(window, header, count):
     """Waits until the copied table holds the header and that many rows."""
     def probe():
-        table = copy_table(window)
+        table = copy(window)
         return table.startswith(header) and table.count("\n") - 1 == count
     wait_for("%d rows under %r" % (count, header), probe)
-    return table_rows(copy_table(window), header)
-
-
-def choose_system(window, index):
-    press(window, SYSTEM_BOX)
-    time.sleep(0.3)
-    xdotool("key", "--delay", 50, "Home", *(["Down"] * index), "Return")
-
-
-def start_model(program, process):
-    form = program.main_window(process)
-    type_keys(form, "Return")
-    wait_for("the caption with the title", lambda: window_name(form) == PRODUCT + " - " + TITLE)
-    return form, model_window(process)
+    return table_rows(copy(window), header)
 
 
 def dynamics_run():
-    program = Program("kinetra")
-    shutil.copy2(os.path.join(PLUGIN_DIR, "Kinetra.mdl"), os.path.join(program.folder, "Plugins", "Kinetra.mdl"))
+    program = model_program("kinetra", ["Kinetra.mdl"])
     process = program.start()
-    form, window = start_model(program, process)
-    time.sleep(0.5)
+    form, window = start_model(program, process, TITLE, WINDOW_TITLE)
+    copies_empty_table(window)
     screenshot("kinetra-defaults")
-    check(copy_table(window) == "", "without a system the table is empty")
 
     # The pendulum: its history of 0.5 s at rest, with the tension m·g.
-    choose_system(window, 1)
+    choose_item(process, window, at(window, SYSTEM_BOX), 1)
     history = wait_rows(window, PENDULUM_HEADER, 100)
     check(history[0] == "-500000,0000\t0,0000\t11,8375", "the pendulum at rest: %r" % history[0])
 
     # A denser disc, while stopped: a reset with the new weight.
     press(window, DENSITY_SLIDER_RIGHT)
     wait_for("the heavier pendulum's history",
-             lambda: table_rows(copy_table(window), PENDULUM_HEADER)[:1] != history[:1])
-    heavier = table_rows(copy_table(window), PENDULUM_HEADER)
+             lambda: table_rows(copy(window), PENDULUM_HEADER)[:1] != history[:1])
+    heavier = table_rows(copy(window), PENDULUM_HEADER)
     check(len(heavier) == 100, "a slider while stopped resets: %d rows" % len(heavier))
     check(float(heavier[0].split("\t")[2].replace(",", ".")) > 11.84, "heavier: %r" % heavier[0])
 
     # Running: four rows a tick, copied while the run goes on.
     press(window, RUN_BUTTON)
     time.sleep(1.0)
-    first = table_rows(copy_table(window), PENDULUM_HEADER)
+    first = table_rows(copy(window), PENDULUM_HEADER)
     check(len(first) >= 100 + 4 * 20, "rows after a second of running: %d" % len(first))
     check(first[100].startswith("1,0000\t"), "the first live row: %r" % first[100])
     screenshot("kinetra-pendulum-running")
     time.sleep(0.5)
-    second = table_rows(copy_table(window), PENDULUM_HEADER)
+    second = table_rows(copy(window), PENDULUM_HEADER)
     check(len(second) > len(first) and second[:len(first)] == first, "the table grows while the model runs")
 
     press(window, RUN_BUTTON)
     time.sleep(0.3)
-    stopped = table_rows(copy_table(window), PENDULUM_HEADER)
+    stopped = table_rows(copy(window), PENDULUM_HEADER)
     time.sleep(0.5)
-    check(table_rows(copy_table(window), PENDULUM_HEADER) == stopped, "the stopped record stays as it is")
+    check(table_rows(copy(window), PENDULUM_HEADER) == stopped, "the stopped record stays as it is")
 
     press(window, RESET_BUTTON)
     wait_rows(window, PENDULUM_HEADER, 100)
 
     # The pulley: relaxed, then one row a tick.
-    choose_system(window, 2)
+    choose_item(process, window, at(window, SYSTEM_BOX), 2)
     relaxed = wait_rows(window, PULLEY_HEADER, 100)
     check(relaxed[0].split("\t")[1:3] == ["0,0294", "1,0000"], "the relaxed weights: %r" % relaxed[0])
     press(window, RUN_BUTTON)
     time.sleep(1.0)
-    running = table_rows(copy_table(window), PULLEY_HEADER)
+    running = table_rows(copy(window), PULLEY_HEADER)
     check(len(running) >= 100 + 20, "pulley rows after a second: %d" % len(running))
     screenshot("kinetra-pulley-running")
     press(window, RUN_BUTTON)
 
     # Back to the list, and started again: the default state.
-    click_upper_button(form)
-    wait_for("the list caption", lambda: window_name(form) == PRODUCT)
-    type_keys(form, "Return")
-    wait_for("the caption of the second start", lambda: window_name(form) == PRODUCT + " - " + TITLE)
-    window = model_window(process)
-    time.sleep(0.5)
+    leave_model(form)
+    form, window = start_model(program, process, TITLE, WINDOW_TITLE)
     press(window, RUN_BUTTON)  # disabled without a system
     time.sleep(0.3)
-    check(copy_table(window) == "", "the second start has an empty table")
+    copies_empty_table(window)
     screenshot("kinetra-second-start")
 
 
