@@ -2,7 +2,6 @@
 
 #include "CoilWinding.h"
 #include "FieldProfiles.h"
-#include "FieldVector.h"
 
 #include <QColor>
 #include <QWidget>
@@ -25,8 +24,6 @@ public:
 
     // The plots dialog whose graphs receive the profiles; not owned.
     void setDialog(toolDialog *plotsDialog) { dialog = plotsDialog; }
-    // The field at the point in the model's raw units.
-    FieldVector fieldAt(FieldVector point) const { return coil.fieldAt(point); }
 
 signals:
     void newInfoString(QString str);

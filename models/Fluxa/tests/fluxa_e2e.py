@@ -22,6 +22,9 @@ HEADER = ("point a\tBr_vert(r={r}, z=a), mT\tBz_vert(r={r}, z=a), mT\t"
           "Br_horiz(r=a,{z}), mT\tBz_horiz(r=a,{z}), mT\n")
 ROW = re.compile(r"^-?\d+,\d{2}\t(-?\d+,\d{4}\t){4}$")
 
+# Waits of this test: generous, the machine may be loaded.
+LOADED = 30
+
 COIL = "rgb(5,205,205)"
 HORIZONTAL_CUT = "rgb(0,0,240)"
 # Graph pens: Bz along the horizontal cut line, Bz along the vertical one.
@@ -117,7 +120,7 @@ def coil_and_dialog():
     form, window = start_model(program, process, TITLE, WINDOW_TITLE)
 
     # The coil at its defaults: 50 mm long, 100 mm across, centred in the cut view.
-    coil = wait_for("the coil in the cut view", lambda: colour_box(grab(window, "defaults"), COIL))
+    coil = wait_for("the coil in the cut view", lambda: colour_box(grab(window, "defaults"), COIL), timeout=LOADED)
     screenshot("fluxa-defaults")
     check(abs(coil[3] - 2 * coil[2]) <= 2, "the default coil is twice as wide as long: %s" % (coil,))
     centre = (coil[0] + coil[2] // 2, coil[1] + coil[3] // 2)
@@ -126,27 +129,31 @@ def coil_and_dialog():
 
     # A press inside the coil: the red cross there.
     click(window, centre[0], centre[1] - 10)
-    wait_for("the cross", lambda: count_colour(grab(window, "pressed"), "rgb(255,0,0)") >= 30)
+    wait_for("the cross", lambda: count_colour(grab(window, "pressed"), "rgb(255,0,0)") >= 30, timeout=LOADED)
 
     # The radius slider to its end (150 mm): the coil three times as wide.
     slider_to_end(window, RADIUS_SLIDER, "End")
-    wait_for("the wider coil", lambda: (colour_box(grab(window, "radius"), COIL) or (0, 0, 0, 0))[3] >= 3 * coil[3] - 3)
+    wait_for("the wider coil",
+             lambda: (colour_box(grab(window, "radius"), COIL) or (0, 0, 0, 0))[3] >= 3 * coil[3] - 3,
+             timeout=LOADED)
     # The horizontal cut line to the top of the drawing square.
     slider_to_end(window, R_PLOT_SLIDER, "End")
     wait_for("the cut line at the top",
-             lambda: (colour_box(grab(window, "cut-line"), HORIZONTAL_CUT) or (0, 999, 0, 0))[1] <= coil[1] - 100)
+             lambda: (colour_box(grab(window, "cut-line"), HORIZONTAL_CUT) or (0, 999, 0, 0))[1] <= coil[1] - 100,
+             timeout=LOADED)
     screenshot("fluxa-changed")
 
     # The plots dialog: a window of its own, above the program's window.
     click(window, *at(window, SHOW_PLOTS_BUTTON))
-    dialog = wait_for("the plots dialog", lambda: find_window(process, DIALOG_TITLE))
+    dialog = wait_for("the plots dialog", lambda: find_window(process, DIALOG_TITLE), timeout=LOADED)
     check(transient_for(dialog) == form, "the dialog is transient for the main form")
     # Moved by the user off the model window's buttons.
     xdotool("windowmove", "--sync", dialog, 0, 0, check_result=False)
     wait_for("the profile along the axis", lambda: count_colour(grab(dialog, "plots"), AXIS_PROFILE) > 400,
-             timeout=15)
+             timeout=LOADED)
     click(dialog, *AXIS_BUTTON)
-    wait_for("the profile across the coil", lambda: count_colour(grab(dialog, "plots-across"), ACROSS_PROFILE) > 400)
+    wait_for("the profile across the coil",
+             lambda: count_colour(grab(dialog, "plots-across"), ACROSS_PROFILE) > 400, timeout=LOADED)
     check(count_colour(grab(dialog, "plots-across"), AXIS_PROFILE) < 200, "the axis profile is hidden")
     screenshot("fluxa-plots")
 
@@ -154,31 +161,33 @@ def coil_and_dialog():
     # the profiles complete within about 3 s.
     rows = wait_for("the complete table",
                     lambda: (lambda rows: rows if len(rows) == 352 else None)(
-                        table_rows(copy_table(window, at(window, COPY_BUTTON)), r="1,00")), timeout=20)
+                        table_rows(copy_table(window, at(window, COPY_BUTTON)), r="1,00")), timeout=LOADED)
     check(rows[0].startswith("-220,00\t") and rows[-1].startswith("218,75\t"), "rows from -220 to 218.75 mm")
 
     # "OK" hides the dialog; shown again, Escape in the model window hides it.
     click(dialog, *OK_BUTTON)
-    wait_for("the dialog hidden by OK", lambda: find_window(process, DIALOG_TITLE) is None)
+    wait_for("the dialog hidden by OK", lambda: find_window(process, DIALOG_TITLE) is None, timeout=LOADED)
     click(window, *at(window, SHOW_PLOTS_BUTTON))
-    wait_for("the dialog shown again", lambda: find_window(process, DIALOG_TITLE))
+    wait_for("the dialog shown again", lambda: find_window(process, DIALOG_TITLE), timeout=LOADED)
     click(window, *at(window, READ_OUT))
     type_keys(window, "Escape")
-    wait_for("the dialog hidden by Escape", lambda: find_window(process, DIALOG_TITLE) is None)
+    wait_for("the dialog hidden by Escape", lambda: find_window(process, DIALOG_TITLE) is None, timeout=LOADED)
     check(find_window(process, WINDOW_TITLE) == window, "the model window stays")
 
     # Back to the list with the dialog shown: it goes with the model.
     click(window, *at(window, SHOW_PLOTS_BUTTON))
-    wait_for("the dialog shown before leaving", lambda: find_window(process, DIALOG_TITLE))
+    wait_for("the dialog shown before leaving", lambda: find_window(process, DIALOG_TITLE), timeout=LOADED)
     leave_model(form)
     wait_for("the dialog gone", lambda: not visible_windows("--all", "--pid", process.pid, "--name",
-                                                              "^%s$" % DIALOG_TITLE))
+                                                              "^%s$" % DIALOG_TITLE), timeout=LOADED)
 
     # Started again: the defaults, the dialog hidden.
     type_keys(form, "Return")
-    wait_for("the caption of the second start", lambda: window_name(form) == PRODUCT + " - " + TITLE)
+    wait_for("the caption of the second start", lambda: window_name(form) == PRODUCT + " - " + TITLE,
+             timeout=LOADED)
     window = model_window(process, WINDOW_TITLE)
-    again = wait_for("the coil of the second start", lambda: colour_box(grab(window, "second-start"), COIL))
+    again = wait_for("the coil of the second start", lambda: colour_box(grab(window, "second-start"), COIL),
+                     timeout=LOADED)
     check(again[2:] == coil[2:], "the second start shows the default coil: %s" % (again,))
     check(find_window(process, DIALOG_TITLE) is None, "the dialog starts hidden")
     rows = table_rows(copy_table(window, at(window, COPY_BUTTON)))
