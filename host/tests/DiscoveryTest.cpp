@@ -363,15 +363,20 @@ TEST_F(Discovery, FilesRewrittenAfterTheCheckLoadTheCheckedContent)
     }
 }
 
-// True when a descriptor of this process reads the file past its start, or
-// the file is mapped: its content is being read.
+// True when the file is mapped, a copy named after it is open, or a
+// descriptor of this process reads it past its start: its content is being
+// read.
 bool BeingRead(const std::string& path)
 {
     if (ReadFile("/proc/self/maps").find(path) != std::string::npos)
         return true;
+    const std::string copy = "/memfd:" + std::filesystem::path(path).filename().string() + " (deleted)";
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
         std::error_code error;
-        if (std::filesystem::read_symlink(entry.path(), error) != path)
+        const std::filesystem::path target = std::filesystem::read_symlink(entry.path(), error);
+        if (target == copy)
+            return true;
+        if (target != path)
             continue;
         const std::string info = ReadFile("/proc/self/fdinfo/" + entry.path().filename().string());
         if (info.compare(0, 4, "pos:") == 0 && std::strtoll(info.c_str() + 4, nullptr, 10) > 0)
