@@ -186,6 +186,7 @@ TEST_F(WaveTest, PauseKeepsTheStateAndStartResetsIt) {
 
     // A start begins from rest: the first tick's samples are the first ones.
     startPaused();
+    if (form->cellsAdvanced == 0) press(form->sbModelingStepForward);
     ASSERT_LT(form->cellsAdvanced, 1000);
     EXPECT_EQ((*form->pointHistory)[0]->count(), static_cast<std::size_t>(form->cellsAdvanced));
     EXPECT_DOUBLE_EQ((*form->pointHistory)[0]->x(0), 0);
