@@ -78,10 +78,12 @@ TEST(SaveDialogTest, DefaultExtensionForANameWithoutOneAndCancel) {
     ASSERT_TRUE(dialog.execute());
     EXPECT_EQ(dialog.fileName(), folder + "/table.csv");
 
+    pump(300);  // the closed dialog's window gone from the server before the next is waited for
     typeInto("Экспорт", "picture.bmp", "Return");
     ASSERT_TRUE(dialog.execute());
     EXPECT_EQ(dialog.fileName(), folder + "/picture.bmp");
 
+    pump(300);
     typeInto("Экспорт", "", "Escape");
     EXPECT_FALSE(dialog.execute());
     std::filesystem::current_path(previous);
