@@ -30,4 +30,8 @@ function(modeling_sign target signed)
   get_filename_component(signed_name ${signed} NAME)
   string(MAKE_C_IDENTIFIER ${signed_name} signed_id)
   add_custom_target(${target}-sign-${signed_id} ALL DEPENDS ${signed})
+  # The plug-in tests load the signed copies.
+  if(TARGET plugin-tests)
+    add_dependencies(plugin-tests ${target}-sign-${signed_id})
+  endif()
 endfunction()
