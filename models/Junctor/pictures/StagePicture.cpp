@@ -24,7 +24,7 @@ constexpr double collectorWire = 39;
 constexpr double baseWire = 110;
 constexpr double left = 40;      // the base source
 constexpr double right = 360;    // the collector source
-const QRectF bulb(QPointF(307, 28), QPointF(329, 50));
+const QRect bulb(QPoint(307, 28), QPoint(329, 50));
 
 // The transistor's own points: the base bar, and the leads' ends on it and
 // beside it.
@@ -86,7 +86,7 @@ void paintParts(QPainter &painter)
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::white);
-    painter.drawEllipse(bulb.toRect());
+    painter.drawEllipse(bulb);
     painter.drawLine(326, 47, 310, 31);
     painter.drawLine(310, 47, 326, 31);
 }
