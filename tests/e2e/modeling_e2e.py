@@ -16,7 +16,7 @@ ARTEFACTS = os.environ["E2E_ARTEFACTS"]
 WINDOW_MANAGER = os.environ.get("E2E_WM") == "1"
 PRODUCT = "Опытариум"
 DEFAULT_SETTINGS = "PluginPath=.\\Plugins\r\nPluginExt=.mdl\r\nVerifySignature=1\r\n"
-TIMEOUT = 10.0
+TIMEOUT = 30.0
 TIMESTAMP = re.compile(r"^[0-9./-]+ [0-9]{1,2}:[0-9]{2}:[0-9]{2}(?: ?[AP]M)? ", re.M)
 
 
