@@ -1,5 +1,5 @@
 # Test helpers. Unit tests carry the label "unit" and are built by the target
-# unit-tests; plug-in tests (plugin-frame/QtModel.cmake) carry the label
+# unit-tests; plug-in tests (plugin-frame/QtModel.cmake, models/Nodalis) carry the label
 # "plugin" and are built by plugin-tests. The sanitizer pass builds and runs
 # those two kinds.
 add_custom_target(unit-tests)

@@ -141,11 +141,11 @@ TEST_F(ExportsTest, DoneRightAfterTheHostPanelIsGoneLeavesTheProcessWorking) {
     pump(100);
     click(plugin.getHandle(), 8 + 19, 8 + 18);
     pump(60);
-    TfmMain* retained = plugin.mainForm();
-    EXPECT_TRUE(retained->tmModeling->enabled());
+    EXPECT_TRUE(plugin.mainForm()->tmModeling->enabled());
     panel.reset();
     EXPECT_EQ(plugin.done(), 0);
-    EXPECT_FALSE(retained->tmModeling->enabled());
+    // The form and its running timer are gone: nothing of them fires later.
+    EXPECT_EQ(plugin.mainForm(), nullptr);
     pump(200);
 
     HostPanel next(500, 400);

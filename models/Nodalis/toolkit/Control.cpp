@@ -17,6 +17,10 @@ Control::Control(Panel* parent, GtkWidget* widget) : widget_(widget), parent_(pa
 }
 
 Control::~Control() {
+    // Destroying the widget can still emit its signals (a spin box formats
+    // its value once more); the handlers a control connected to its own
+    // widget carry it as their data and must not see it half destroyed.
+    g_signal_handlers_disconnect_by_data(widget_, this);
     gtk_widget_destroy(widget_);
     g_object_unref(widget_);
 }
