@@ -1,11 +1,13 @@
 #include "QtPluginModule.h"
 
 #include "GuardedApplication.h"
+#include "HostTransientParent.h"
 #include "ModelDefinition.h"
 #include "NativeWindowSize.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QSizePolicy>
 #include <QWidget>
 #include <QWindow>
@@ -50,6 +52,9 @@ void QtPluginModule::run(std::intptr_t parentWindow)
         window_->winId();
         window_->windowHandle()->setParent(parent.get());
         hostWindow_ = std::move(parent);
+        hostTransients_.reset();
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            hostTransients_ = std::make_unique<HostTransientParent>(*window_);
     }
     window_->show();
     window_->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
@@ -60,6 +65,7 @@ void QtPluginModule::run(std::intptr_t parentWindow)
 
 void QtPluginModule::done()
 {
+    hostTransients_.reset();
     window_.reset();
     hostWindow_.reset();
     if (!application_)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+class HostTransientParent;
 class QApplication;
 class QWidget;
 class QWindow;
@@ -22,7 +23,8 @@ public:
     // The model window's X window id, created on demand; -1 without a window.
     std::intptr_t handle();
     // Shows the model window as a child of the given X window, fitted at
-    // (2, 2) with the parent's size less 4. Does nothing without a window.
+    // (2, 2) with the parent's size less 4; its dialogs and popups are kept
+    // transient for the host's top-level window. Does nothing without a window.
     void run(std::intptr_t parentWindow);
     // Deletes the model window, then the application object.
     void done();
@@ -36,4 +38,6 @@ private:
     // The host's window the model window is embedded in.
     std::unique_ptr<QWindow> hostWindow_;
     std::unique_ptr<QWidget> window_;
+    // The model's other windows transient for the host's top level.
+    std::unique_ptr<HostTransientParent> hostTransients_;
 };

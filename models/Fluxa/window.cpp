@@ -2,11 +2,9 @@
 
 #include "ControlBuilders.h"
 #include "ModelWindowEvents.h"
-#include "ProgramWindow.h"
 #include "rainbow.h"
 #include "toolDialog.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,7 +12,6 @@
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace {
 
@@ -98,7 +95,6 @@ window::~window()
     timer->stop();
     view->setDialog(nullptr);
     dialog.reset();
-    programWindow.reset();
 }
 
 void window::setupControls()
@@ -145,15 +141,6 @@ void window::setInfoLabel(QString str)
 
 void window::showPlots()
 {
-    // Transient for the program's window: kept above it, not listed on its own.
-    if (!programWindow && QGuiApplication::platformName() == QLatin1String("xcb")) {
-        const std::uint32_t topLevel = programTopLevelWindow(std::uint32_t(winId()));
-        if (topLevel) {
-            programWindow.reset(QWindow::fromWinId(topLevel));
-            dialog->winId();
-            dialog->windowHandle()->setTransientParent(programWindow.get());
-        }
-    }
     dialog->show();
 }
 

@@ -9,7 +9,6 @@ class QPushButton;
 class QSlider;
 class QTimer;
 class QVBoxLayout;
-class QWindow;
 class rainbow;
 class toolDialog;
 
@@ -55,8 +54,6 @@ private:
     QPushButton *showPlotsButton = nullptr;
     QSlider *zPlotSlider = nullptr;
     QSlider *rPlotSlider = nullptr;
-    // The program's top-level window, which the dialog stays above.
-    std::unique_ptr<QWindow> programWindow;
     // A window of its own: as a child it would be embedded with this window.
     std::unique_ptr<toolDialog> dialog;
 };

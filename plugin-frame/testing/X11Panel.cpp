@@ -1,6 +1,7 @@
 #include "X11Panel.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <stdexcept>
 
@@ -92,6 +93,14 @@ std::intptr_t X11Panel::parentOf(std::intptr_t window) const
     if (children)
         XFree(children);
     return static_cast<std::intptr_t>(parent);
+}
+
+std::intptr_t X11Panel::transientFor(std::intptr_t window) const
+{
+    Window owner = 0;
+    if (!XGetTransientForHint(display_, static_cast<Window>(window), &owner))
+        return 0;
+    return static_cast<std::intptr_t>(owner);
 }
 
 bool X11Panel::isViewable(std::intptr_t window) const

@@ -28,6 +28,8 @@ public:
     QRect geometry(std::intptr_t window) const;
     // A window's parent, or 0 when it is gone.
     std::intptr_t parentOf(std::intptr_t window) const;
+    // The window named by a window's WM_TRANSIENT_FOR, or 0.
+    std::intptr_t transientFor(std::intptr_t window) const;
     // True when the window and all its ancestors are mapped.
     bool isViewable(std::intptr_t window) const;
     // The number of windows on the X server, all clients together.

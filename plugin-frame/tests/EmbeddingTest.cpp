@@ -3,9 +3,15 @@
 
 #include "PluginHarness.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +76,43 @@ TEST_F(Embedding, TheCopiedTableIsOnTheXClipboardWhileTheModelRuns)
     moveSlider(*findControl<QSlider>(*window, "valueSlider"), 33);
     click(*findControl<QPushButton>(*window, "Копировать"));
     EXPECT_EQ(readClipboardText(), "t\tU\n0\t33");
+}
+
+// Qt refuses the embedded model window as the transient parent of the
+// windows made inside it (and warns); they get the host's window instead.
+TEST_F(Embedding, TheModelsListsAndBoxesAreTransientForTheHostsWindow)
+{
+    X11Panel panel(804, 604);
+    auto plugin = std::make_unique<PluginLibrary>(CONTROLS_MODEL);
+    ASSERT_EQ(plugin->init(), 0);
+    plugin->run(panel.id());
+    QWidget* window = findModelWindow(*plugin);
+    ASSERT_TRUE(pumpUntil([&] { return panel.isViewable(plugin->getHandle()); }));
+
+    auto* kinds = findControl<QComboBox>(*window, "kindBox");
+    QTest::mouseClick(kinds, Qt::LeftButton);
+    QWidget* list = kinds->view()->window();
+    ASSERT_TRUE(pumpUntil([&] { return list->isVisible() && panel.isViewable(std::intptr_t(list->winId())); }));
+    EXPECT_EQ(panel.transientFor(std::intptr_t(list->winId())), panel.id());
+    kinds->hidePopup();
+
+    click(*findControl<QPushButton>(*window, "fullButton"));
+    auto* box = window->findChild<QMessageBox*>("tableFullBox");
+    ASSERT_NE(box, nullptr);
+    const auto boxWindow = std::intptr_t(box->winId());
+    ASSERT_TRUE(pumpUntil([&] { return panel.isViewable(boxWindow); }));
+    EXPECT_EQ(panel.transientFor(boxWindow), panel.id());
+    EXPECT_NE(panel.parentOf(boxWindow), panel.id());
+
+    // Only the refusal is dropped; the handler before it gets everything else.
+    qWarning("another warning");
+    EXPECT_EQ(log.takeWarnings(), QStringList{QStringLiteral("another warning")});
+    ASSERT_EQ(plugin->done(), 0);
+    plugin.reset();
+    // Were the plug-in's handler still installed, this would call into the
+    // unloaded library.
+    qWarning("after the model");
+    EXPECT_EQ(log.takeWarnings(), QStringList{QStringLiteral("after the model")});
 }
 
 }  // namespace

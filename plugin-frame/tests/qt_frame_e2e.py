@@ -6,13 +6,16 @@ import os
 import re
 import subprocess
 
-from modeling_e2e import PRODUCT, Failure, Program, check, click, run, type_keys, wait_for, window_name, xdotool
+from modeling_e2e import PRODUCT, Failure, Program, check, click, run, screenshot, type_keys, visible_windows, \
+    wait_for, window_name, xdotool
 
 BACK = (882, 27)  # "&Назад" where "&Запуск" is, on the form at its first size
 ESCAPE_HIDES = ("EscapeHidesModel", "Escape скрывает", "Квантикон - Escape скрывает")
 EMPTY = ("EmptyModel", "Пустая модель", "Квантикон - пустая модель")
 CONTROLS = ("ControlsModel", "Модель с элементами", "Квантикон - модель с элементами")
 THROWING = ("ThrowingModel", "Модель с ошибкой", "Квантикон - модель с ошибкой")
+KIND_BOX = (400, 280)  # in the model window at the host's first panel size
+FULL_BUTTON = (400, 460)
 
 
 def xwininfo(window, *options):
@@ -148,6 +151,43 @@ def two_plugins_alternating_twenty_times():
     no_qt_messages(program)
 
 
+def transient_for(window):
+    out = subprocess.run(["xprop", "-id", str(window), "WM_TRANSIENT_FOR"], capture_output=True, text=True).stdout
+    found = re.search(r"window id # (0x[0-9a-f]+)", out)
+    return int(found.group(1), 16) if found else None
+
+
+def new_window(process, before, what):
+    return wait_for(what, lambda: ([w for w in visible_windows("--pid", process.pid) if w not in before]
+                                   or [None])[0])
+
+
+def the_lists_and_boxes_of_a_model_are_transient_for_the_program():
+    program = Program("qt-frame-transients", plugins=[CONTROLS[0]])
+    process = program.start()
+    form = program.main_window(process)
+    window = start(form, "Home", CONTROLS)
+    screenshot("controls-model")
+
+    before = set(visible_windows("--pid", process.pid))
+    click(window, *KIND_BOX)
+    kinds = new_window(process, before, "the list of the combo box")
+    check(transient_for(kinds) == form, "the list is transient for the main form")
+    xdotool("key", "Escape")
+    wait_for("the list closed", lambda: kinds not in visible_windows("--pid", process.pid))
+
+    before = set(visible_windows("--pid", process.pid))
+    click(window, *FULL_BUTTON)
+    box = new_window(process, before, "the table-full box")
+    check(transient_for(box) == form, "the box is transient for the main form")
+    xdotool("key", "--window", box, "Return")
+    wait_for("the box closed", lambda: box not in visible_windows("--pid", process.pid))
+
+    back(form, window)
+    check(process.poll() is None, "Modeling still runs")
+    no_qt_messages(program)
+
+
 def a_throwing_slot_is_reported_and_the_host_goes_on():
     program = Program("qt-frame-throwing", plugins=[THROWING[0]])
     process = program.start()
@@ -169,4 +209,6 @@ def a_throwing_slot_is_reported_and_the_host_goes_on():
 if __name__ == "__main__":
     run({"embedded_fitted_closed_and_started_again": embedded_fitted_closed_and_started_again,
          "two_plugins_alternating_twenty_times": two_plugins_alternating_twenty_times,
-         "a_throwing_slot_is_reported_and_the_host_goes_on": a_throwing_slot_is_reported_and_the_host_goes_on})
+         "a_throwing_slot_is_reported_and_the_host_goes_on": a_throwing_slot_is_reported_and_the_host_goes_on,
+         "the_lists_and_boxes_of_a_model_are_transient_for_the_program":
+             the_lists_and_boxes_of_a_model_are_transient_for_the_program})

@@ -3,11 +3,6 @@
 #include "FluxaTestWindow.h"
 #include "ModelUnderTest.h"
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <memory>
-
 namespace {
 
 const QString defaultHeader = QStringLiteral(
@@ -25,22 +20,6 @@ QString copiedTable(QPushButton& copyButton)
 {
     click(copyButton);
     return readClipboardText();
-}
-
-// The window named by the X window's WM_TRANSIENT_FOR, or 0.
-std::uint32_t transientFor(std::uint32_t window)
-{
-    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(xcb_connect(nullptr, nullptr),
-                                                                          &xcb_disconnect);
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(connection.get(),
-                               xcb_get_property(connection.get(), 0, window, XCB_ATOM_WM_TRANSIENT_FOR,
-                                                XCB_ATOM_WINDOW, 0, 1),
-                               nullptr),
-        &std::free);
-    if (!reply || xcb_get_property_value_length(reply.get()) != 4)
-        return 0;
-    return *static_cast<std::uint32_t*>(xcb_get_property_value(reply.get()));
 }
 
 } // namespace
@@ -104,7 +83,7 @@ TEST(FluxaEmbedded, PlotsDialogIsTransientForTheProgramWindowAndGoesWithTheModel
     ASSERT_NE(dialog, nullptr);
     const auto dialogWindow = std::intptr_t(dialog->winId());
     ASSERT_TRUE(pumpUntil([&] { return panel.isViewable(dialogWindow); }));
-    EXPECT_EQ(std::intptr_t(transientFor(std::uint32_t(dialogWindow))), panel.id());
+    EXPECT_EQ(panel.transientFor(dialogWindow), panel.id());
     // Not a child of the panel: a top-level window of its own.
     EXPECT_NE(panel.parentOf(dialogWindow), panel.id());
 
