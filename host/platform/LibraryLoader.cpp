@@ -5,7 +5,6 @@
 #include <dlfcn.h>
 #include <elf.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -13,20 +12,6 @@
 
 namespace platform {
 namespace {
-
-bool ReadAt(int fd, void* buffer, std::size_t size, std::uint64_t offset)
-{
-    auto* out = static_cast<char*>(buffer);
-    while (size > 0) {
-        ssize_t got = pread(fd, out, size, off_t(offset));
-        if (got <= 0)
-            return false;
-        out += got;
-        size -= std::size_t(got);
-        offset += std::uint64_t(got);
-    }
-    return true;
-}
 
 std::string ProcPath(int fd)
 {
@@ -49,21 +34,21 @@ void ReplaceName(std::string& text, const std::string& fdName, const std::string
 
 } // namespace
 
-std::vector<std::string> ReadNeededLibraries(int fd)
+std::vector<std::string> ReadNeededLibraries(const SealedFile& file)
 {
     constexpr std::size_t kMaxHeaders = 4096;
     constexpr std::size_t kMaxDynamic = 65536;
     constexpr std::size_t kMaxName = 4096;
 
     Elf64_Ehdr header;
-    if (!ReadAt(fd, &header, sizeof header, 0) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
+    if (file.ReadAt(0, &header, sizeof header) != 0 || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
         header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_phentsize != sizeof(Elf64_Phdr) ||
         header.e_phnum > kMaxHeaders)
         return {};
 
     std::vector<Elf64_Phdr> segments(header.e_phnum);
     if (!segments.empty() &&
-        !ReadAt(fd, segments.data(), segments.size() * sizeof(Elf64_Phdr), header.e_phoff))
+        file.ReadAt(header.e_phoff, segments.data(), segments.size() * sizeof(Elf64_Phdr)) != 0)
         return {};
 
     const Elf64_Phdr* dynamic = nullptr;
@@ -74,7 +59,7 @@ std::vector<std::string> ReadNeededLibraries(int fd)
         return {};
 
     std::vector<Elf64_Dyn> entries(dynamic->p_filesz / sizeof(Elf64_Dyn));
-    if (!entries.empty() && !ReadAt(fd, entries.data(), entries.size() * sizeof(Elf64_Dyn), dynamic->p_offset))
+    if (!entries.empty() && file.ReadAt(dynamic->p_offset, entries.data(), entries.size() * sizeof(Elf64_Dyn)) != 0)
         return {};
 
     std::uint64_t stringTable = 0, stringTableSize = 0;
@@ -113,7 +98,7 @@ std::vector<std::string> ReadNeededLibraries(int fd)
             continue;
         char buffer[kMaxName];
         std::size_t size = std::size_t(std::min<std::uint64_t>(kMaxName, stringTableSize - offset));
-        if (!ReadAt(fd, buffer, size, tableOffset + offset))
+        if (file.ReadAt(tableOffset + offset, buffer, size) != 0)
             continue;
         std::size_t length = strnlen(buffer, size);
         if (length > 0 && length < size)
@@ -127,7 +112,7 @@ namespace {
 void CollectDependencies(const SealedFile& file, const std::string& folder, std::set<std::string>& seen,
                          std::vector<LibraryImage::Dependency>& copies)
 {
-    for (const std::string& name : ReadNeededLibraries(file.Descriptor())) {
+    for (const std::string& name : ReadNeededLibraries(file)) {
         if (name.find('/') != std::string::npos || !seen.insert(name).second)
             continue;
         struct stat info;

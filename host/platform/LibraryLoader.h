@@ -9,10 +9,10 @@
 
 namespace platform {
 
-// Names of the libraries an ELF file needs (DT_NEEDED), read from the open
-// file with every offset checked; empty for a file that is not a 64-bit ELF
+// Names of the libraries an ELF file needs (DT_NEEDED), read from its copy
+// with every offset checked; empty for a file that is not a 64-bit ELF
 // shared object or is malformed.
-std::vector<std::string> ReadNeededLibraries(int fd);
+std::vector<std::string> ReadNeededLibraries(const SealedFile& file);
 
 // A library's sealed copy, with the copies of the libraries it needs that
 // lie in its own folder.

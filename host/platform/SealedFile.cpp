@@ -86,15 +86,7 @@ SealedFile SealedFile::Copy(const std::string& path)
         copy.error_ = errno;
         return copy;
     }
-    if (size > 0) {
-        void* data = mmap(nullptr, size, PROT_READ, MAP_SHARED | MAP_POPULATE, memory.Get(), 0);
-        if (data == MAP_FAILED) {
-            copy.error_ = errno;
-            return copy;
-        }
-        copy.data_ = data;
-        copy.size_ = size;
-    }
+    copy.size_ = size;
     copy.fd_ = memory.Take();
     return copy;
 }
@@ -103,7 +95,6 @@ SealedFile::SealedFile(SealedFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       error_(other.error_),
       plain_(other.plain_),
-      data_(std::exchange(other.data_, nullptr)),
       size_(std::exchange(other.size_, 0))
 {
 }
@@ -115,7 +106,6 @@ SealedFile& SealedFile::operator=(SealedFile&& other) noexcept
         fd_ = std::exchange(other.fd_, -1);
         error_ = other.error_;
         plain_ = other.plain_;
-        data_ = std::exchange(other.data_, nullptr);
         size_ = std::exchange(other.size_, 0);
     }
     return *this;
@@ -128,13 +118,26 @@ SealedFile::~SealedFile()
 
 void SealedFile::Release()
 {
-    if (data_)
-        munmap(data_, size_);
     if (fd_ >= 0)
         ::close(fd_);
-    data_ = nullptr;
     size_ = 0;
     fd_ = -1;
+}
+
+int SealedFile::ReadAt(std::uint64_t offset, void* buffer, std::size_t size) const
+{
+    auto* out = static_cast<char*>(buffer);
+    while (size > 0) {
+        const ssize_t got = pread(fd_, out, size, off_t(offset));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got < 0 ? errno : EIO;
+        out += got;
+        size -= std::size_t(got);
+        offset += std::uint64_t(got);
+    }
+    return 0;
 }
 
 bool SealedFile::MoveAbove(int descriptor)

@@ -1,9 +1,10 @@
 #pragma once
 // A sealed in-memory copy of a file's content. The file is read once; the
 // copy can then neither be written nor change its size, so the content that
-// is checked is the content that is loaded, and reading it never faults.
+// is checked is the content that is loaded, and reading it never fails short.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -28,8 +29,10 @@ public:
     int Error() const { return error_; }
     bool IsPlainFile() const { return plain_; }
     int Descriptor() const { return fd_; }
-    const unsigned char* Data() const { return static_cast<const unsigned char*>(data_); }
     std::size_t Size() const { return size_; }
+    // Reads size bytes at offset into buffer: 0, or the errno of the read
+    // (EIO for bytes beyond the end).
+    int ReadAt(std::uint64_t offset, void* buffer, std::size_t size) const;
 
     // Moves the copy to a descriptor above the given one; false on failure.
     bool MoveAbove(int descriptor);
@@ -40,7 +43,6 @@ private:
     int fd_ = -1;
     int error_ = 0;
     bool plain_ = true;
-    void* data_ = nullptr;
     std::size_t size_ = 0;
 };
 
