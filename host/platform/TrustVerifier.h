@@ -1,7 +1,8 @@
 #pragma once
 // Checks the signature appended to a file (see SignatureTrailer.h) against
 // the system's trusted certificates, looked up on demand in the hashed
-// certificate folders; the signer must be allowed to sign code.
+// certificate folders (and in the file SSL_CERT_FILE, read when the folders
+// do not complete a chain); the signer must be allowed to sign code.
 // The results are the status codes of a Windows-style trust check.
 
 #include "SealedFile.h"

@@ -53,6 +53,19 @@ void VerifyOnePlugin(benchmark::State& state)
 }
 BENCHMARK(VerifyOnePlugin)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
+// The sealed copy alone, the part of the check that reads the file.
+void SealOnePlugin(benchmark::State& state)
+{
+    PluginFolder folder;
+    const std::string path = folder.Dir() / "Plugins/model0.mdl";
+    for (auto _ : state) {
+        const platform::SealedFile file = platform::SealedFile::Copy(path);
+        if (!file.IsOpen())
+            state.SkipWithError("the plug-in could not be copied");
+    }
+}
+BENCHMARK(SealOnePlugin)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
 // SHA-256 of the same bytes, the measure the check is compared with.
 void Sha256OfOnePlugin(benchmark::State& state)
 {
