@@ -44,27 +44,20 @@ HostTransientParent::HostTransientParent(QWidget &modelWindow)
     : modelWindow_(modelWindow)
 {
     {
+        // Held while the handler is swapped: a message of another thread
+        // waits until the handler it is passed on to is known.
         std::lock_guard<std::mutex> lock(filterMutex);
         droppedWarning = refusalFor(modelWindow_.windowHandle());
-    }
-    QtMessageHandler previous = qInstallMessageHandler(&filterMessage);
-    {
-        std::lock_guard<std::mutex> lock(filterMutex);
-        nextHandler = previous;
+        nextHandler = qInstallMessageHandler(&filterMessage);
     }
     qApp->installEventFilter(this);
 }
 
+// A message already inside the filter still goes on to the handler restored.
 HostTransientParent::~HostTransientParent()
 {
-    QtMessageHandler previous = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(filterMutex);
-        previous = nextHandler;
-        nextHandler = nullptr;
-        droppedWarning.clear();
-    }
-    qInstallMessageHandler(previous);
+    std::lock_guard<std::mutex> lock(filterMutex);
+    qInstallMessageHandler(nextHandler);
 }
 
 // Show reaches a window before it is mapped, and the transient parent is
