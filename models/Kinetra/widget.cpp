@@ -1,7 +1,9 @@
 #include "widget.h"
 
+#include "AxisRange.h"
 #include "ClipboardTable.h"
 #include "ControlBuilders.h"
+#include "FixedText.h"
 #include "ModelWindowEvents.h"
 #include "RecordGraph.h"
 #include "TableFullBox.h"
@@ -26,12 +28,6 @@ struct SliderRange
 {
     int minimum;
     int maximum;
-};
-
-struct AxisRange
-{
-    double lower;
-    double upper;
 };
 
 // What choosing each system sets; index 0 ("no system") sets none of it.
@@ -81,11 +77,6 @@ struct TimeWindow
     double ahead;
 };
 constexpr TimeWindow timeWindows[] = {{0.9, 0.1}, {4.5, 0.5}, {9.0, 1.0}};
-
-QString fixed(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "Widget.h"
 
+#include "AxisRange.h"
 #include "CircuitElements.h"
 #include "ClipboardTable.h"
 #include "ControlBuilders.h"
@@ -22,12 +23,6 @@
 #include <array>
 
 namespace {
-
-struct AxisRange
-{
-    double lower;
-    double upper;
-};
 
 // Presets of the vertical range combo boxes, by index.
 constexpr std::array<AxisRange, 3> voltageRanges{{{-5.1, 5.1}, {-12.1, 12.1}, {-24.1, 24.1}}};

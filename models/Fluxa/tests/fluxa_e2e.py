@@ -12,7 +12,7 @@ import os
 import re
 import subprocess
 
-from model_e2e import copy_table, leave_model, model_program, model_window, start_model
+from model_e2e import copy_table, leave_model, model_program, model_window, start_model, table_rows
 from modeling_e2e import (ARTEFACTS, PRODUCT, check, click, geometry, run, screenshot, type_keys, visible_windows,
                           wait_for, window_name, xdotool)
 TITLE = "Магнитное поле катушки"
@@ -90,15 +90,8 @@ def count_colour(path, colour):
 
 
 
-def table_rows(table, r="0,00", z="0,00"):
-    header = HEADER.format(r=r, z=z)
-    check(table.startswith(header), "the table's header: %r" % table[:120])
-    rows = table[len(header):].split("\n")
-    check(rows[-1] == "", "the table ends with a line feed")
-    rows = rows[:-1]
-    for row in rows:
-        check(ROW.match(row), "a row of the table: %r" % row)
-    return rows
+def fluxa_rows(table, r="0,00", z="0,00"):
+    return table_rows(table, HEADER.format(r=r, z=z), ROW)
 
 
 def transient_for(window):
@@ -161,7 +154,7 @@ def coil_and_dialog():
     # the profiles complete within about 3 s.
     rows = wait_for("the complete table",
                     lambda: (lambda rows: rows if len(rows) == 352 else None)(
-                        table_rows(copy_table(window, at(window, COPY_BUTTON)), r="1,00")), timeout=LOADED)
+                        fluxa_rows(copy_table(window, at(window, COPY_BUTTON)), r="1,00")), timeout=LOADED)
     check(rows[0].startswith("-220,00\t") and rows[-1].startswith("218,75\t"), "rows from -220 to 218.75 mm")
 
     # "OK" hides the dialog; shown again, Escape in the model window hides it.
@@ -190,7 +183,7 @@ def coil_and_dialog():
                      timeout=LOADED)
     check(again[2:] == coil[2:], "the second start shows the default coil: %s" % (again,))
     check(find_window(process, DIALOG_TITLE) is None, "the dialog starts hidden")
-    rows = table_rows(copy_table(window, at(window, COPY_BUTTON)))
+    rows = fluxa_rows(copy_table(window, at(window, COPY_BUTTON)))
     check(rows and rows[0].startswith("-220,00\t"), "the second start builds its profiles")
     screenshot("fluxa-second-start")
 
