@@ -47,6 +47,8 @@ const SystemLook &lookOf(int system)
     static const SystemLook pendulum{
         {QStringLiteral("Координата оси маятника"), QStringLiteral(" "), QStringLiteral("Сила натяжения нити P")},
         false,
+        // "мс" over a time column that holds microseconds (t × 10^6): the
+        // model's tables are written so on purpose.
         {QStringLiteral("t, мс"), QStringLiteral("x, м"), QStringLiteral("P, Н")},
         {{125, 2000}, {416, 2083}, {50, 1000}, {50, 1000}},
         {950, 1250, 250, 250},
@@ -102,6 +104,9 @@ widget::widget(QWidget *parent) : QWidget(parent)
     timer = named(new QTimer(this), "timer");
     timer->setInterval(timerInterval);
     connect(timer, &QTimer::timeout, this, &widget::replot);
+    // By name, beside the pointer connects above: setNewCircuit has default
+    // arguments, which a pointer connect to the one-argument signal cannot
+    // fill; the other two keep the same form and order of connection.
     connect(systemBox, SIGNAL(currentIndexChanged(int)), this, SLOT(setNewCircuit(int)));
     connect(systemBox, SIGNAL(currentIndexChanged(int)), this, SLOT(initSliders(int)));
     connect(timeWindowBox, SIGNAL(currentIndexChanged(int)), this, SLOT(SetNewTimeResolution(int)));
