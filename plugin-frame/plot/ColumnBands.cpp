@@ -1,7 +1,7 @@
 #include "ColumnBands.h"
 
-#include <QPainter>
 #include <QPointF>
+#include <qcustomplot.h>
 
 #include <algorithm>
 #include <cmath>
@@ -65,9 +65,28 @@ ColumnBands::ColumnBands(const QVector<QPointF> &line, double penWidth, const QR
         // The rows whose centres lie within the band.
         const double firstRow = std::ceil(std::clamp(upper, lowest, highest) - 0.5);
         const double lastRow = std::floor(std::clamp(lower, lowest, highest) - 0.5);
-        if (firstRow <= lastRow)
-            bands_.append(QRect(clip.left() + i, int(firstRow), 1, int(lastRow - firstRow) + 1));
+        if (firstRow > lastRow)
+            continue;
+        place(clip.left() + i, int(firstRow), int(lastRow));
     }
+}
+
+// Columns that hold a common part of their neighbour's band share one
+// rectangle for it: the fill then runs along rows, not down 1 px columns.
+void ColumnBands::place(int column, int firstRow, int lastRow)
+{
+    if (!rects.isEmpty() && rects[core].right() + 1 == column && firstRow <= rects[core].top()
+        && lastRow >= rects[core].bottom()) {
+        QRect &shared = rects[core];
+        shared.setRight(column);
+        if (firstRow < shared.top())
+            rects.append(QRect(column, firstRow, 1, shared.top() - firstRow));
+        if (lastRow > shared.bottom())
+            rects.append(QRect(column, shared.bottom() + 1, 1, lastRow - shared.bottom()));
+        return;
+    }
+    core = rects.size();
+    rects.append(QRect(column, firstRow, 1, lastRow - firstRow + 1));
 }
 
 void ColumnBands::cover(int column, double y)
@@ -77,12 +96,14 @@ void ColumnBands::cover(int column, double y)
     bottom[i] = std::max(bottom[i], y);
 }
 
-void ColumnBands::draw(QPainter &painter, const QColor &colour) const
+void ColumnBands::draw(QCPPainter &painter, const QColor &colour) const
 {
+    // The plot's painter shifts by half a pixel while it antialiases; whole
+    // pixels need the shift undone, which is also the fast way to fill.
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setAntialiasing(false);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    painter.drawRects(bands_);
+    painter.drawRects(rects);
     painter.restore();
 }

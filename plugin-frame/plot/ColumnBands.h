@@ -4,7 +4,7 @@
 #include <QVector>
 
 class QColor;
-class QPainter;
+class QCPPainter;
 class QPointF;
 
 // A polyline in pixel coordinates, drawn as one vertical band per pixel
@@ -20,15 +20,16 @@ class ColumnBands
 public:
     ColumnBands(const QVector<QPointF> &line, double penWidth, const QRect &clip);
 
-    const QVector<QRect> &bands() const { return bands_; }
     // Fills the bands with the colour, without antialiasing.
-    void draw(QPainter &painter, const QColor &colour) const;
+    void draw(QCPPainter &painter, const QColor &colour) const;
 
 private:
     void cover(int column, double y);
+    void place(int column, int firstRow, int lastRow);
 
     QRect clip;
     QVector<double> top;
     QVector<double> bottom;
-    QVector<QRect> bands_;
+    QVector<QRect> rects;
+    int core = 0;
 };
