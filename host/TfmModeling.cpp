@@ -9,6 +9,7 @@
 #include "platform/CommandLine.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
+#include "platform/SessionEnd.h"
 #include "platform/TextEncoding.h"
 
 #include <gdk/gdkx.h>
@@ -68,8 +69,7 @@ TfmModeling::TfmModeling(unsigned long applicationWindow)
       showSide_(Gtk::ORIENTATION_VERTICAL, 8),
       bbShowBack("&Назад", DrawGlyphStates(GlyphKind::Back)),
       bbShowClose("&Выход", DrawGlyphStates(GlyphKind::Exit)),
-      moveEnd_(*this, [this] { WMExitSizeMove(); }),
-      sessionEnd_([this] { WMQueryEndSession(); }, [this](bool ending) { WMEndSession(ending); })
+      moveEnd_(*this, [this] { WMExitSizeMove(); })
 {
     try {
         BuildControls();

@@ -8,7 +8,6 @@
 #include "TfrLogo.h"
 #include "platform/EmbedPanel.h"
 #include "platform/MoveEndDetector.h"
-#include "platform/SessionEnd.h"
 
 #include <gtkmm/box.h>
 #include <gtkmm/grid.h>
@@ -35,6 +34,9 @@ public:
     void Close();
     // Brings the form back from an icon and to the front.
     void Restore();
+    // The session is about to end / ends (ending) or goes on.
+    void WMQueryEndSession();
+    void WMEndSession(bool ending);
 
 protected:
     bool on_delete_event(GdkEventAny* event) override;
@@ -56,8 +58,6 @@ private:
     bool FormCloseQuery();
     void pnAppResize();
     void pnAppRefit();
-    void WMQueryEndSession();
-    void WMEndSession(bool ending);
     void WMExitSizeMove();
 
     bool OnListKey(GdkEventKey* event);
@@ -94,5 +94,4 @@ private:
     TfrLogo frShowLogo;
 
     platform::MoveEndDetector moveEnd_;
-    platform::SessionEnd sessionEnd_;
 };
