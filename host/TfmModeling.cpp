@@ -91,7 +91,10 @@ TfmModeling::TfmModeling(unsigned long applicationWindow)
 
 TfmModeling::~TfmModeling()
 {
+    if (tModelingApp* app = showing_ && appList_ ? appList_->GetApp(SelectedIndex()) : nullptr)
+        clipboard_.TakeOverFrom(app->pmGetHandle());
     DestroyObjects();
+    clipboard_.HandToManager();
 }
 
 void TfmModeling::BuildControls()
@@ -252,6 +255,7 @@ void TfmModeling::bbShowBackClick()
     }
     const std::string name = LogName(*app);
     WriteHostLog("Closing " + name + "...");
+    clipboard_.TakeOverFrom(app->pmGetHandle());
     app->pmDone();
     WriteHostLog("Closed " + name + ".");
     set_title(kProductName);
