@@ -50,14 +50,14 @@ bool IsTextTarget(GdkAtom target)
 
 struct ManagerWait {
     GMainLoop* loop;
-    GdkAtom manager;
+    GdkAtom selection;
     bool answered = false;
 };
 
 gboolean ManagerAnswered(GtkWidget*, GdkEventSelection* event, gpointer data)
 {
     auto* wait = static_cast<ManagerWait*>(data);
-    if (event->selection != wait->manager)
+    if (event->selection != wait->selection)
         return FALSE;
     wait->answered = true;
     g_main_loop_quit(wait->loop);
@@ -89,8 +89,11 @@ void ClipboardKeeper::TakeOverFrom(std::intptr_t modelWindow)
         return;
     GtkClipboard* clipboard = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
     Content content = Fetch(clipboard);
-    if (content.hasText || !content.others.empty())
-        Own(clipboard, std::move(content));
+    if (!content.hasText && content.others.empty())
+        return;
+    Own(clipboard, std::move(content));
+    // The model learns of its loss from the next events it reads.
+    gdk_display_sync(display);
 }
 
 bool ClipboardKeeper::OwnedByClientOf(unsigned long owner, unsigned long modelWindow)
@@ -197,6 +200,8 @@ void ClipboardKeeper::HandToManager()
     gtk_target_table_free(table, count);
     gtk_target_list_unref(offered);
 
+    // The manager fetches the targets meanwhile, and notifies the window
+    // that asked when it has them.
     GtkWidget* requestor = gtk_invisible_new();
     gtk_widget_realize(requestor);
     ManagerWait wait{g_main_loop_new(nullptr, FALSE), gdk_atom_intern_static_string("CLIPBOARD_MANAGER")};

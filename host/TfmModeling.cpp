@@ -91,10 +91,11 @@ TfmModeling::TfmModeling(unsigned long applicationWindow)
 
 TfmModeling::~TfmModeling()
 {
+    // The main loop runs while the clipboard changes hands: all is still there.
     if (tModelingApp* app = showing_ && appList_ ? appList_->GetApp(SelectedIndex()) : nullptr)
         clipboard_.TakeOverFrom(app->pmGetHandle());
-    DestroyObjects();
     clipboard_.HandToManager();
+    DestroyObjects();
 }
 
 void TfmModeling::BuildControls()
