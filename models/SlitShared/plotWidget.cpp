@@ -31,6 +31,9 @@ plotWidget::plotWidget()
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
     setLocale(numbers);
     setMouseTracking(true);
+    // The curve's 2 px line as separate segments: a polyline that zig-zags
+    // over the plot's height is stroked as one path, at seconds a replot.
+    setPlottingHint(QCP::phFastPolylines);
 }
 
 void plotWidget::setSources(const double *band, const int *points, const double *wavelength)
