@@ -31,6 +31,9 @@ plotWidget::plotWidget()
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
     setLocale(numbers);
     setMouseTracking(true);
+    // The curve's 2 px line as separate segments: a polyline that zig-zags
+    // over the plot's height is stroked as one path, at seconds a replot.
+    setPlottingHint(QCP::phFastPolylines);
 }
 
 void plotWidget::setSources(const double *band, const int *points, const double *wavelength)
@@ -81,16 +84,17 @@ void plotWidget::paintEvent(QPaintEvent *event)
     const QString readout = QStringLiteral("X = ") + QString::number(markerX, 'f', 2)
                             + QStringLiteral(" мм     I * 10^10 = ") + QString::number(markerY * 1e10, 'f', 3)
                             + QStringLiteral(" ед.");
-    painter.drawText(readoutPlace(painter.fontMetrics().boundingRect(readout)), Qt::AlignLeft | Qt::AlignVCenter,
-                     readout);
+    const QFontMetrics metrics = painter.fontMetrics();
+    painter.drawText(readoutPlace(QSize(metrics.horizontalAdvance(readout) + 2, metrics.height())),
+                     Qt::AlignLeft | Qt::AlignVCenter, readout);
     drawMarkerCross(painter, *this, markerX, markerY);
 }
 
-QRect plotWidget::readoutPlace(const QRect &text) const
+QRect plotWidget::readoutPlace(const QSize &text) const
 {
     const QPoint cross = markerCrossCentre(*this, markerX, markerY).toPoint();
     const QRect bounds = axisRect()->rect();
-    const int width = text.width() + 2, height = text.height();
+    const int width = text.width(), height = text.height();
     const int left = placeWithin(cross.x() + readoutOffset, cross.x() - readoutOffset - width, width, bounds.left(),
                                  bounds.right() + 1);
     const int top = placeWithin(cross.y() + readoutOffset - height / 2, cross.y() - readoutOffset - height / 2,

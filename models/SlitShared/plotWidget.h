@@ -34,8 +34,8 @@ protected:
 private:
     void markAt(const QPointF &position);
     void paintBand(QPainter &painter) const;
-    // Where the read-out's text of the given bounds goes, by the cross.
-    QRect readoutPlace(const QRect &text) const;
+    // Where the read-out's text of the given size goes, by the cross.
+    QRect readoutPlace(const QSize &text) const;
 
     double markerX = 0.0;
     double markerY = 0.0;

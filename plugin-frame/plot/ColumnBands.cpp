@@ -77,12 +77,12 @@ void ColumnBands::place(int column, int firstRow, int lastRow)
 {
     if (!rects.isEmpty() && rects[core].right() + 1 == column && firstRow <= rects[core].top()
         && lastRow >= rects[core].bottom()) {
-        QRect &shared = rects[core];
-        shared.setRight(column);
-        if (firstRow < shared.top())
-            rects.append(QRect(column, firstRow, 1, shared.top() - firstRow));
-        if (lastRow > shared.bottom())
-            rects.append(QRect(column, shared.bottom() + 1, 1, lastRow - shared.bottom()));
+        rects[core].setRight(column);
+        const int sharedTop = rects[core].top(), sharedBottom = rects[core].bottom();
+        if (firstRow < sharedTop)
+            rects.append(QRect(column, firstRow, 1, sharedTop - firstRow));
+        if (lastRow > sharedBottom)
+            rects.append(QRect(column, sharedBottom + 1, 1, lastRow - sharedBottom));
         return;
     }
     core = rects.size();

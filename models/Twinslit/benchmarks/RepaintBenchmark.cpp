@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 
-
 #include <benchmark/benchmark.h>
 #include <qcustomplot.h>
 
@@ -38,16 +37,18 @@ public:
             moveSlider(*findControl<QSlider>(*window, "widthSlider"), 29990);
         }
         int replots = 0;
-        QObject::connect(plot, &QCustomPlot::afterReplot, plot, [&] { ++replots; });
+        const QMetaObject::Connection counting =
+            QObject::connect(plot, &QCustomPlot::afterReplot, plot, [&] { ++replots; });
         pumpUntil([&] { return replots > 0 && plot->graph(0)->dataCount() >= 2000; }, 20000);
+        QObject::disconnect(counting);
         pumpEvents(300);
         moveOnPlot(*plot, QPoint(900, 300));
         if (zigZag)
             zigZagOverFullHeight();
     }
 
-    // The worst the curve can be (the model's sums at such settings): every
-    // point at the other end of the value range from its neighbours.
+    // The worst a curve of these points can be to draw: every point at the
+    // other end of the value range from its neighbours.
     void zigZagOverFullHeight()
     {
         QCPGraph *curve = plot->graph(0);
