@@ -1,0 +1,7 @@
+#include "ProcessorFeatures.h"
+
+bool hasAvx2()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
