@@ -4,3 +4,5 @@
 
 // The processor executes 256-bit AVX2 instructions.
 bool hasAvx2();
+// The processor executes the 512-bit AVX-512 foundation instructions.
+bool hasAvx512();

@@ -36,8 +36,11 @@ SlitSamples::SlitSamples(double centre, double width, double pitch)
 
 void SlitSamples::addWavelets(WaveletSum &sum, double x, double distanceSquared, double waveNumber) const
 {
+    static const bool avx512 = hasAvx512();
     static const bool avx2 = hasAvx2();
-    if (avx2)
+    if (avx512)
+        sumWaveletsAvx512(lanes(), x, distanceSquared, waveNumber, sum);
+    else if (avx2)
         sumWaveletsAvx2(lanes(), x, distanceSquared, waveNumber, sum);
     else
         sumWaveletsBaseline(lanes(), x, distanceSquared, waveNumber, sum);

@@ -20,7 +20,7 @@ double intensityOf(const WaveletSum &sum, double wavelength);
 
 // The samples in vector lanes: positions and pitches, 0 for padding; count
 // a multiple of waveletLanes.
-constexpr std::size_t waveletLanes = 4;
+constexpr std::size_t waveletLanes = 8;
 struct WaveletLanes
 {
     const double *positions;
@@ -52,8 +52,10 @@ private:
 };
 
 // The same sum on each instruction set, the same arithmetic in each; the
-// 256-bit one only where hasAvx2().
+// 256-bit one only where hasAvx2(), the 512-bit one only where hasAvx512().
 void sumWaveletsBaseline(const WaveletLanes &samples, double x, double distanceSquared, double waveNumber,
                          WaveletSum &sum);
 void sumWaveletsAvx2(const WaveletLanes &samples, double x, double distanceSquared, double waveNumber,
                      WaveletSum &sum);
+void sumWaveletsAvx512(const WaveletLanes &samples, double x, double distanceSquared, double waveNumber,
+                       WaveletSum &sum);

@@ -8,7 +8,8 @@
 
 namespace {
 
-typedef long long Integers __attribute__((vector_size(32)));
+typedef long long Integers __attribute__((vector_size(sizeof(Lanes))));
+constexpr std::size_t laneCount = sizeof(Lanes) / sizeof(double);
 
 // π/2 in three parts, the first two of 26 bits, so that n times either is
 // exact for the n < 2^27 of the phases on the screen (below 2e8 rad).
@@ -51,7 +52,7 @@ void sumWaveletLanes(const WaveletLanes &samples, double x, double distanceSquar
                      WaveletSum &sum)
 {
     Lanes cosines = {}, sines = {};
-    for (std::size_t i = 0; i < samples.count; i += waveletLanes) {
+    for (std::size_t i = 0; i < samples.count; i += laneCount) {
         Lanes p, pitch;
         __builtin_memcpy(&p, samples.positions + i, sizeof p);
         __builtin_memcpy(&pitch, samples.pitches + i, sizeof pitch);
@@ -71,8 +72,10 @@ void sumWaveletLanes(const WaveletLanes &samples, double x, double distanceSquar
         cosines += cosine * weight;
         sines += sine * weight;
     }
-    sum.cosine += (cosines[0] + cosines[1]) + (cosines[2] + cosines[3]);
-    sum.sine += (sines[0] + sines[1]) + (sines[2] + sines[3]);
+    for (std::size_t lane = 0; lane < laneCount; ++lane) {
+        sum.cosine += cosines[lane];
+        sum.sine += sines[lane];
+    }
 }
 
 } // namespace

@@ -69,6 +69,11 @@ TEST(SlitWavelets, VectorSumsEqualTheScalarSumAcrossSlitsAndTheScreen)
                 sumWaveletsAvx2(samples.lanes(), x, distanceSquared, k, wide);
                 EXPECT_NEAR(intensity(wide.cosine, wide.sine) / peak, exact / peak, 1e-9) << s.width << " " << x;
             }
+            if (hasAvx512()) {
+                WaveletSum widest;
+                sumWaveletsAvx512(samples.lanes(), x, distanceSquared, k, widest);
+                EXPECT_NEAR(intensity(widest.cosine, widest.sine) / peak, exact / peak, 1e-9) << s.width << " " << x;
+            }
         }
     }
 }
