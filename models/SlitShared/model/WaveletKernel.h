@@ -1,6 +1,5 @@
 // The body of the wavelet sum, compiled once per instruction set: each
-// translation unit defines Lanes, sqrtLanes(), reciprocalEstimate() (to 12
-// bits at least) and includes this file.
+// translation unit defines Lanes, sqrtLanes() and includes this file.
 // Everything here has internal linkage, so no copy is shared between the
 // instruction sets.
 
@@ -59,14 +58,7 @@ void sumWaveletLanes(const WaveletLanes &samples, double x, double distanceSquar
         const Lanes offset = x - p;
         Lanes r;
         sqrtLanes(distanceSquared + offset * offset, r);
-        // pitch / r, the estimate of 1 / r refined twice by Newton's steps
-        // to 1e-13: the weight needs no more, and a division would cost as
-        // much as the rest of the sample.
-        Lanes inverse;
-        reciprocalEstimate(r, inverse);
-        inverse = inverse * (2.0 - r * inverse);
-        inverse = inverse * (2.0 - r * inverse);
-        const Lanes weight = pitch * inverse;
+        const Lanes weight = pitch / r;
         Lanes sine, cosine;
         sinCosLanes(waveNumber * r, sine, cosine);
         cosines += cosine * weight;

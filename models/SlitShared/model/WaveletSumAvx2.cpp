@@ -16,12 +16,6 @@ inline void sqrtLanes(const Lanes &in, Lanes &out)
     out = reinterpret_cast<Lanes>(_mm256_sqrt_pd(reinterpret_cast<__m256d>(in)));
 }
 
-inline void reciprocalEstimate(const Lanes &in, Lanes &out)
-{
-    const __m128 single = _mm256_cvtpd_ps(reinterpret_cast<__m256d>(in));
-    out = reinterpret_cast<Lanes>(_mm256_cvtps_pd(_mm_rcp_ps(single)));
-}
-
 } // namespace
 
 #include "WaveletKernel.h"

@@ -16,11 +16,6 @@ inline void sqrtLanes(const Lanes &in, Lanes &out)
     out = reinterpret_cast<Lanes>(_mm512_maskz_sqrt_pd(0xFF, reinterpret_cast<__m512d>(in)));
 }
 
-inline void reciprocalEstimate(const Lanes &in, Lanes &out)
-{
-    out = reinterpret_cast<Lanes>(_mm512_maskz_rcp14_pd(0xFF, reinterpret_cast<__m512d>(in)));
-}
-
 } // namespace
 
 #include "WaveletKernel.h"

@@ -13,16 +13,6 @@ inline void sqrtLanes(const Lanes &in, Lanes &out)
     _mm_storeu_pd(to + 2, _mm_sqrt_pd(_mm_loadu_pd(from + 2)));
 }
 
-inline void reciprocalEstimate(const Lanes &in, Lanes &out)
-{
-    const double *from = reinterpret_cast<const double *>(&in);
-    double *to = reinterpret_cast<double *>(&out);
-    const __m128 low = _mm_rcp_ps(_mm_cvtpd_ps(_mm_loadu_pd(from)));
-    const __m128 high = _mm_rcp_ps(_mm_cvtpd_ps(_mm_loadu_pd(from + 2)));
-    _mm_storeu_pd(to, _mm_cvtps_pd(low));
-    _mm_storeu_pd(to + 2, _mm_cvtps_pd(high));
-}
-
 } // namespace
 
 #include "WaveletKernel.h"
