@@ -1,11 +1,5 @@
 #include "WindingSum.h"
 
-bool hasAvx2()
-{
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-}
-
 void sumWindingField(const WindingSource &source, const float point[3], double field[3])
 {
     static const bool avx2 = hasAvx2();

@@ -4,6 +4,8 @@
 // double precision; the widest instruction set of the processor is chosen at
 // run time.
 
+#include "ProcessorFeatures.h"
+
 #include <cstddef>
 
 // Source points are padded to a multiple of this count.
@@ -32,7 +34,6 @@ void sumWindingField(const WindingSource &source, const float point[3], double f
 // 256-bit one only where hasAvx2().
 void sumWindingFieldBaseline(const WindingSource &source, const float point[3], double field[3]);
 void sumWindingFieldAvx2(const WindingSource &source, const float point[3], double field[3]);
-bool hasAvx2();
 
 // Far enough that |D|^3 overflows to infinity and the term's weight is zero.
 constexpr float windingPaddingZ = 1e18f;

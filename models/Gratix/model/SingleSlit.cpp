@@ -1,14 +1,11 @@
 #include "SingleSlit.h"
 
-#include "SlitWavelets.h"
-
 #include <cmath>
 
 SingleSlit::SingleSlit(double holeWidth, double wavelength, double halfWidth)
-    : holeWidth_(holeWidth),
-      wavelength_(wavelength),
+    : wavelength_(wavelength),
       waveNumber_(waveNumber(wavelength)),
-      pitch_(holeWidth / sampleCount(holeWidth, wavelength, halfWidth))
+      samples_(0.0, holeWidth, holeWidth / sampleCount(holeWidth, wavelength, halfWidth))
 {
 }
 
@@ -25,7 +22,7 @@ int SingleSlit::sampleCount(double holeWidth, double wavelength, double halfWidt
 double SingleSlit::intensityAt(double x) const
 {
     WaveletSum sum;
-    addSlitWavelets(sum, x, 0.0, holeWidth_, pitch_, distanceSquared, waveNumber_);
+    samples_.addWavelets(sum, x, distanceSquared, waveNumber_);
     return intensityOf(sum, wavelength_);
 }
 

@@ -3,6 +3,8 @@
 // away: the Huygens wavelets of the slit summed at a screen position. Lengths
 // in µm, the wavelength in nm.
 
+#include "SlitWavelets.h"
+
 class SingleSlit
 {
 public:
@@ -25,10 +27,9 @@ public:
     double intensityAt(double x) const;
 
 private:
-    double holeWidth_;
     double wavelength_;
     double waveNumber_;
-    double pitch_;
+    SlitSamples samples_;
 };
 
 // The slit width slider (200 to 50000) in µm: one step is 0.001 µm below

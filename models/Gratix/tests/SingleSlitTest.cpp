@@ -3,6 +3,7 @@
 // minima at d sinθ = m λ and the first side lobe at 4.72 % of the centre.
 #include "ScreenScan.h"
 #include "SingleSlit.h"
+#include "ScalarWavelets.h"
 #include "SlitIntegral.h"
 
 #include <gtest/gtest.h>
@@ -178,5 +179,32 @@ TEST(SingleSlit, TheSlitsIntegralIsTheFarFieldPatternOfANarrowSlit)
         const double expected = width / r * std::sqrt(farField(width, defaultWavelength, x)) * r / L;
         EXPECT_NEAR(std::abs(slitAmplitude(x, 0.0, width, wavelength, L)) / (width / L), expected / (width / L), 2e-3)
             << x;
+    }
+}
+
+TEST(SingleSlit, ScanAtTheMostPointsEqualsTheSumOneSampleAfterAnother)
+{
+    // The default slit and the widest at the shortest wavelength, the
+    // heaviest, at 2000 points over the default and the widest range.
+    const struct
+    {
+        double width, wavelength, halfWidth;
+    } cases[] = {{20.0, defaultWavelength, 100000.0}, {1000.0, shortestWavelength, 100000.0},
+                 {1000.0, shortestWavelength, 1e7}};
+    for (const auto &c : cases) {
+        const SingleSlit slit(c.width, c.wavelength, c.halfWidth);
+        ScreenScan scan;
+        ScreenScan::Band band;
+        scan.run(c.halfWidth, 2000, [&slit](double x, double) { return slit.intensityAt(x); }, band);
+        const double k = 6.28318524 / (c.wavelength * 0.001);
+        const double pitch = c.width / SingleSlit::sampleCount(c.width, c.wavelength, c.halfWidth);
+        std::vector<double> expected;
+        for (std::size_t j = 0; j < scan.keys().size(); ++j) {
+            const ScalarSum sum = scalarSlitSum(scan.keys()[j] * 1000.0, 0.0, c.width, pitch, L * L, k);
+            expected.push_back((sum.cosine * sum.cosine + sum.sine * sum.sine) / (c.wavelength * c.wavelength / 1e6));
+        }
+        const double peak = std::max(*std::max_element(expected.begin(), expected.end()), slit.intensityAt(0.0));
+        for (std::size_t j = 0; j < expected.size(); ++j)
+            ASSERT_NEAR(scan.values()[j] / peak, expected[j] / peak, 1e-9) << c.width << " " << j;
     }
 }

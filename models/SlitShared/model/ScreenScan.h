@@ -16,7 +16,8 @@ public:
     // The largest count of positions a scan takes.
     static constexpr int largestPointCount = 2000;
 
-    // The intensity plotted at position x (µm) for positions the given step apart.
+    // The intensity plotted at position x (µm) for positions the given step
+    // apart; called from several threads at once.
     using Intensity = std::function<double(double x, double step)>;
 
     // Scans [-halfWidth, halfWidth) at the point count (within 1 to

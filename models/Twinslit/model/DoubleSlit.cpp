@@ -5,15 +5,16 @@
 DoubleSlit::DoubleSlit(const DoubleSlitSetup &setup)
     : setup_(setup),
       waveNumber_(waveNumber(setup.wavelength)),
-      pitch_(setup.holeWidth / samples),
-      distanceSquared_(setup.screenDistance * setup.screenDistance)
+      distanceSquared_(setup.screenDistance * setup.screenDistance),
+      left_(-setup.spacing / 2.0, setup.holeWidth, setup.holeWidth / samples),
+      right_(setup.spacing / 2.0, setup.holeWidth, setup.holeWidth / samples)
 {
 }
 
-WaveletSum DoubleSlit::slitSum(double centre, double x) const
+WaveletSum DoubleSlit::slitSum(const SlitSamples &slit, double x, double distanceSquared, double waveNumber)
 {
     WaveletSum sum;
-    addSlitWavelets(sum, x, centre, setup_.holeWidth, pitch_, distanceSquared_, waveNumber_);
+    slit.addWavelets(sum, x, distanceSquared, waveNumber);
     return sum;
 }
 
@@ -21,9 +22,9 @@ double DoubleSlit::intensityAt(double x) const
 {
     WaveletSum sum;
     if (setup_.leftOpen)
-        addSlitWavelets(sum, x, -setup_.spacing / 2.0, setup_.holeWidth, pitch_, distanceSquared_, waveNumber_);
+        left_.addWavelets(sum, x, distanceSquared_, waveNumber_);
     if (setup_.rightOpen)
-        addSlitWavelets(sum, x, setup_.spacing / 2.0, setup_.holeWidth, pitch_, distanceSquared_, waveNumber_);
+        right_.addWavelets(sum, x, distanceSquared_, waveNumber_);
     return intensityOf(sum, setup_.wavelength);
 }
 
@@ -42,9 +43,8 @@ bool DoubleSlit::fringesUnresolvedAt(double x, double step) const
 
 double DoubleSlit::fringeMeanAt(double x) const
 {
-    const double half = setup_.spacing / 2.0;
-    const WaveletSum left = slitSum(-half, x);
-    const WaveletSum right = slitSum(half, x);
+    const WaveletSum left = slitSum(left_, x, distanceSquared_, waveNumber_);
+    const WaveletSum right = slitSum(right_, x, distanceSquared_, waveNumber_);
     const double own = left.cosine * left.cosine + left.sine * left.sine + right.cosine * right.cosine
                        + right.sine * right.sine;
     return own / (setup_.wavelength * setup_.wavelength / 1e6);

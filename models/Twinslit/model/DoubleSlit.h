@@ -37,12 +37,13 @@ public:
     double plottedIntensity(double x, double step) const;
 
 private:
-    WaveletSum slitSum(double centre, double x) const;
+    static WaveletSum slitSum(const SlitSamples &slit, double x, double distanceSquared, double waveNumber);
 
     DoubleSlitSetup setup_;
     double waveNumber_;
-    double pitch_;
     double distanceSquared_;
+    SlitSamples left_;
+    SlitSamples right_;
 };
 
 // Slider values of the double-slit window.

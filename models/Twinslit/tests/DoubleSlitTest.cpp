@@ -5,6 +5,7 @@
 // textbook positions and its centre is about 0.4 % high.
 #include "DoubleSlit.h"
 #include "ScreenScan.h"
+#include "ScalarWavelets.h"
 #include "SlitIntegral.h"
 
 #include <gtest/gtest.h>
@@ -290,4 +291,36 @@ TEST(TwinslitSliders, SpacingScaleAndWidthLimit)
     for (const auto &c : cases)
         EXPECT_EQ(TwinslitSliders::limitedWidth(c.width, c.period, c.scaleIndex), c.limited)
             << c.width << " " << c.period << " " << c.scaleIndex;
+}
+
+TEST(DoubleSlit, ScanAtTheMostPointsEqualsTheSumOneSampleAfterAnother)
+{
+    // The defaults and the heaviest case (120 mm apart, the widest slits),
+    // at 2000 points over the default and the widest range.
+    const struct
+    {
+        double spacing, width, halfWidth;
+    } cases[] = {{80.0, 20.0, 100000.0}, {120000.0, 40.0, 100000.0}, {120000.0, 40.0, 1e7}, {1.0, 1.0, 1000.0}};
+    for (const auto &c : cases) {
+        const DoubleSlit slits(setup(c.spacing, c.width, true, true));
+        ScreenScan scan;
+        ScreenScan::Band band;
+        scan.run(c.halfWidth, 2000, [&slits](double x, double step) { return slits.plottedIntensity(x, step); },
+                 band);
+        const double k = 6.28318524 / lambda, pitch = c.width / 500;
+        std::vector<double> expected;
+        for (std::size_t j = 0; j < scan.keys().size(); ++j) {
+            const double x = scan.keys()[j] * 1000.0;
+            const ScalarSum left = scalarSlitSum(x, -c.spacing / 2, c.width, pitch, L * L, k);
+            const ScalarSum right = scalarSlitSum(x, c.spacing / 2, c.width, pitch, L * L, k);
+            const double own = std::hypot(left.cosine, left.sine) * std::hypot(left.cosine, left.sine)
+                               + std::hypot(right.cosine, right.sine) * std::hypot(right.cosine, right.sine);
+            const double both = std::pow(left.cosine + right.cosine, 2) + std::pow(left.sine + right.sine, 2);
+            expected.push_back((slits.fringesUnresolvedAt(x, scan.step()) ? own : both)
+                               / (wavelength * wavelength / 1e6));
+        }
+        const double peak = *std::max_element(expected.begin(), expected.end());
+        for (std::size_t j = 0; j < expected.size(); ++j)
+            ASSERT_NEAR(scan.values()[j] / peak, expected[j] / peak, 1e-9) << c.spacing << " " << j;
+    }
 }
