@@ -43,20 +43,22 @@ void CutViewScene::draw(QPainter &painter, const Look &look)
     painter.drawImage(QPoint(0, 0), image);
 }
 
+CutViewScene::Square CutViewScene::drawingSquare(QSize size)
+{
+    const int w = size.width();
+    const int h = size.height();
+    if (h > w)
+        return {w, 0, 0.5f * w};
+    return {h, (w - h) / 2, 0.5f * h};
+}
+
 void CutViewScene::paint(QPainter &painter, const Look &look)
 {
     const int w = look.size.width();
     const int h = look.size.height();
     painter.fillRect(QRect(QPoint(0, 0), look.size), white);
 
-    // The drawing square: 4 model units (400 mm) across.
-    int side = h;
-    int xoff = (w - h) / 2;
-    if (h > w) {
-        side = w;
-        xoff = 0;
-    }
-    const float half = 0.5f * side;
+    const auto [side, xoff, half] = drawingSquare(look.size);
 
     // Grid every 50 mm, with the axes through the centre drawn wider.
     auto gridPen = [](float v) { return linePen(gridColour, std::fabs(v) < 0.1f ? 2.0 : 0.5); };

@@ -32,6 +32,16 @@ public:
         bool operator!=(const Look &other) const { return !(*this == other); }
     };
 
+    // The drawing square of a view of that size, 4 model units (400 mm)
+    // across: its side, its left edge and half its side, in pixels.
+    struct Square
+    {
+        int side;
+        int xoff;
+        float half;
+    };
+    static Square drawingSquare(QSize size);
+
     // Draws the scene of the look at the painter's origin, painting it anew
     // only when the look differs from the last one.
     void draw(QPainter &painter, const Look &look);

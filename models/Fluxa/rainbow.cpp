@@ -176,14 +176,7 @@ void rainbow::paintEvent(QPaintEvent *)
     scene.draw(painter, {size(), devicePixelRatioF(), font(), coil.radius(), coil.length(), coil.density(), rPlot,
                          zPlot, verticalLineColor, horizontalLineColor});
 
-    // The drawing square: 4 model units (400 mm) across.
-    int side = h;
-    int xoff = (w - h) / 2;
-    if (h > w) {
-        side = w;
-        xoff = 0;
-    }
-    const float half = 0.5f * side;
+    const auto [side, xoff, half] = CutViewScene::drawingSquare(size());
 
     // The pressed point, in model units.
     const float zc = 4.0f * (pressX - half - xoff) / side;
