@@ -32,7 +32,7 @@ bool CutViewScene::Look::operator==(const Look &other) const
 void CutViewScene::draw(QPainter &painter, const Look &look)
 {
     if (image.isNull() || look != painted) {
-        image = QImage(look.size * look.devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+        image = QImage(look.size * look.devicePixelRatio, QImage::Format_RGB32);
         image.setDevicePixelRatio(look.devicePixelRatio);
         QPainter scenePainter(&image);
         scenePainter.setFont(look.font);
