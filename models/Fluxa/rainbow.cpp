@@ -12,17 +12,11 @@
 
 namespace {
 
-const QColor white(255, 255, 255);
-const QColor gridColour(180, 180, 180);
-const QColor coilColour(5, 205, 205);
-const QColor windingColour(100, 100, 100);
 const QColor crossColour(255, 0, 0);
 const QColor readOutColour(220, 220, 220);
 const QColor black(0, 0, 0);
 
-constexpr int gridLines = 48;
 constexpr int crossHalfSize = 15;
-constexpr float maximumWindingSpacing = 60.0f;
 
 QPen linePen(const QColor &colour, qreal width)
 {
@@ -99,12 +93,15 @@ void rainbow::setVerticalAxis()
 {
     verticalLineColor = QColor(235, 0, 5);
     horizontalLineColor = QColor(180, 180, 240);
+    // The dialog shows the other pair of graphs.
+    plotStale = true;
 }
 
 void rainbow::setHorizontalAxis()
 {
     verticalLineColor = QColor(235, 180, 180);
     horizontalLineColor = QColor(0, 0, 240);
+    plotStale = true;
 }
 
 void rainbow::setTableToClipboard()
@@ -150,9 +147,12 @@ void rainbow::buildPlot()
     }
     if (step.rangeChanged)
         plot.yAxis->setRange(profiles.rangeMin(), profiles.rangeMax());
+    plotStale = plotStale || step.restarted || !step.points.empty() || step.rangeChanged;
     // A hidden plot is drawn when it is shown, at the next tick.
-    if (dialog->isVisible())
+    if (plotStale && dialog->isVisible()) {
         plot.replot();
+        plotStale = false;
+    }
 }
 
 void rainbow::mousePressEvent(QMouseEvent *event)
@@ -167,66 +167,16 @@ void rainbow::mouseMoveEvent(QMouseEvent *event)
     update();
 }
 
-void rainbow::paintEvent(QPaintEvent *event)
+void rainbow::paintEvent(QPaintEvent *)
 {
     const int w = width();
     const int h = height();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(event->rect(), white);
+    scene.draw(painter, {size(), devicePixelRatioF(), font(), coil.radius(), coil.length(), coil.density(), rPlot,
+                         zPlot, verticalLineColor, horizontalLineColor});
 
-    // The drawing square: 4 model units (400 mm) across.
-    int side = h;
-    int xoff = (w - h) / 2;
-    if (h > w) {
-        side = w;
-        xoff = 0;
-    }
-    const float half = 0.5f * side;
-
-    // Grid every 50 mm, with the axes through the centre drawn wider.
-    auto gridPen = [](float v) { return linePen(gridColour, std::fabs(v) < 0.1f ? 2.0 : 0.5); };
-    for (int i = 0; i < gridLines; ++i) {
-        const float v = -12.0f + 0.5f * i;
-        painter.setPen(gridPen(v));
-        const int x = int(half + side * v * 0.25f + xoff);
-        painter.drawLine(x, int(3.5f * side), x, int(-2.5f * side));
-        painter.drawText(QPoint(x + 5, int(half) - 5), QString::number(v * 100.0f, 'f', 0));
-    }
-    for (int i = 0; i < gridLines; ++i) {
-        const float v = -12.0f + 0.5f * i;
-        painter.setPen(gridPen(v));
-        const int y = int(half - side * v * 0.25f);
-        painter.drawLine(int(-2.5f * side + xoff), y, int(3.5f * side + xoff), y);
-        painter.drawText(QPoint(int(half + xoff) + 5, y - 5), QString::number(v * 100.0f, 'f', 0));
-    }
-
-    // The cut lines.
-    painter.setPen(linePen(verticalLineColor, 2));
-    const int cutX = int((0.5f * zPlot + 0.5f) * side + xoff);
-    painter.drawLine(cutX, 0, cutX, h);
-    painter.setPen(linePen(horizontalLineColor, 2));
-    const int cutY = int((0.5f - 0.5f * rPlot) * side);
-    painter.drawLine(0, cutY, w, cutY);
-
-    // The coil body.
-    const float radius = coil.radius();
-    const float length = coil.length();
-    const int centre = side / 2;
-    painter.fillRect(int(centre + xoff - 0.5f * length * side * 0.25f), int(centre - radius * side * 0.25f),
-                     int(length * side * 0.25f), int(2.0f * radius * side * 0.25f), coilColour);
-
-    // The windings: slanted strokes from the lower to the upper edge.
-    painter.setPen(linePen(windingColour, 2));
-    const float spacing = std::fmin(100.0f / coil.density(), maximumWindingSpacing);
-    const float left = centre - 0.5f * length * side * 0.25f;
-    const float right = centre + 0.5f * length * side * 0.25f;
-    const float bottom = centre + radius * side * 0.25f;
-    const float top = centre - radius * side * 0.25f;
-    if (spacing > 0.0f) {
-        for (float x0 = left, x1 = left + spacing; right > x1; x0 = x1, x1 = x1 + spacing)
-            painter.drawLine(int(x0 + xoff), int(bottom), int(x1 + xoff), int(top));
-    }
+    const auto [side, xoff, half] = CutViewScene::drawingSquare(size());
 
     // The pressed point, in model units.
     const float zc = 4.0f * (pressX - half - xoff) / side;
@@ -246,7 +196,7 @@ void rainbow::paintEvent(QPaintEvent *event)
                          + QStringLiteral("   y = ") + QString::number(rc * 100.0f, 'f', 0) + QStringLiteral(" мм"));
 
     // The field there, in the cut plane: its radial component is B.y.
-    const FieldVector field = coil.fieldAt(FieldVector(0.0, rc, zc));
+    const FieldVector field = pressedField.at(coil, rc, zc);
     painter.setPen(linePen(black, 2));
     if (fitsInt(-field.y) && fitsInt(field.z)) {
         const double a = nearestWhole(double(int(-field.y)) * current);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "CoilWinding.h"
+#include "CutViewScene.h"
 #include "FieldProfiles.h"
+#include "PointField.h"
 
 #include <QColor>
 #include <QWidget>
@@ -14,7 +16,9 @@ class toolDialog;
 // pressed point with its coordinates and a line along the field there. Every
 // paint sends the field read-out of that point. It also builds the field
 // profiles along the cut lines, a few points per tick, into the plots
-// dialog's graphs and the clipboard table.
+// dialog's graphs and the clipboard table. The window repaints it every tick:
+// the scene and the field at the pressed point are kept between paints, and
+// the dialog's plot is drawn again only when its content has changed.
 class rainbow : public QWidget
 {
     Q_OBJECT
@@ -58,6 +62,10 @@ private:
     QColor verticalLineColor{235, 180, 180};
     QColor horizontalLineColor{0, 0, 240};
     FieldProfiles profiles;
+    CutViewScene scene;
+    PointField pressedField;
+    // The dialog's plot no longer shows its graphs as they are.
+    bool plotStale = true;
     ClipboardTable *table = nullptr;
     toolDialog *dialog = nullptr;
 };

@@ -251,6 +251,7 @@ void Widget::getSliders()
                                + QStringLiteral(" ед.)"));
     speedLabel->setText(QStringLiteral("Скорость движения поршня (")
                         + QString::number(p.sweptMillilitresPerSecond(), 'f', 4) + QStringLiteral(" мл/с)"));
+    // The factor a on the amount slider, not the amount a × n₀, before "моль".
     amountLabel->setText(QStringLiteral("Количество газа (") + QString::number(p.amountFactor, 'f', 2)
                          + QStringLiteral(" моль)"));
     // The "x" before the ratio is the Latin letter.

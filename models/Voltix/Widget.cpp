@@ -251,6 +251,8 @@ void Widget::startStopTimer()
     if (running) {
         if (supplyOn)
             setTurnOnOff(true);
+        // The model time goes back to 0; the time axis stays where the run
+        // left it, on purpose.
         resetModel();
         getSliders();
         runButton->setText(QStringLiteral("Запустить"));

@@ -1,11 +1,17 @@
 // The real plug-in (offscreen) at the heaviest settings, its cut view
 // maximised to 1900 x 800: one paint of the cut view with a new pressed
 // point, and one tick of the profiles (six field evaluations and the table).
+// Then the tick as the host runs it: the window at 1920 x 1080 with the plots
+// dialog open and the profiles complete, its timer stopped and each tick's
+// slot called and its events (the repaint of the whole window) delivered.
 #include "ModelUnderTest.h"
 #include "PluginHarness.h"
 
+#include <QCoreApplication>
+#include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -64,7 +70,31 @@ void BM_ProfileTickHeaviest(benchmark::State &state)
     }
 }
 
+void BM_HostTickHeaviest(benchmark::State &state)
+{
+    QWidget &window = *fixture().window;
+    QWidget &view = *fixture().view;
+    view.setMinimumSize(0, 0);
+    view.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window.resize(1920, 1080);
+    click(*findControl<QPushButton>(window, "showPlotsButton"));
+    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, QPoint(view.width() / 2 + 40, view.height() / 3));
+    for (QTimer *timer : window.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+        timer->stop();
+    // The profiles complete: 118 ticks from their start.
+    for (int tick = 0; tick < 130; ++tick)
+        QMetaObject::invokeMethod(&window, "updatePlots");
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        QMetaObject::invokeMethod(&window, "updatePlots");
+        QCoreApplication::processEvents();
+    }
+    state.counters["width"] = window.width();
+    state.counters["height"] = window.height();
+}
+
 } // namespace
 
 BENCHMARK(BM_PaintCutViewHeaviest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProfileTickHeaviest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostTickHeaviest)->Unit(benchmark::kMillisecond);
