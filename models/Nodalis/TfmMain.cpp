@@ -438,7 +438,7 @@ void TfmMain::tmUpdateTimer() {
 // the oscillograms' time axis divide by it.
 bool TfmMain::speedAllowsModeling() const {
     if (fmSettings && fmSettings->sbxSpeed.value() <= 0) {
-        MessageBox::warning("Скорость волны должна быть положительной.");
+        MessageBox::warning(*this, "Скорость волны должна быть положительной.");
         return false;
     }
     return true;
@@ -492,25 +492,25 @@ void TfmMain::acModelPropertiesExecute() {
 // A file that cannot be written is told to the user, never passed over.
 void TfmMain::acExportPictureExecute() {
     sdPics.setFilter(PictureCodecs::filterString());
-    while (sdPics.execute()) {
+    while (sdPics.execute(*this)) {
         Bitmap picture(static_cast<int>(Panel1->width()), static_cast<int>(Panel1->height()));
         picture.paint(*Panel1);
         const std::string codec = PictureCodecs::codecFor(sdPics.fileName());
         if (codec.empty()) {
-            MessageBox::warning("Невозможно определить формат сохраняемого изображения.");
+            MessageBox::warning(*this, "Невозможно определить формат сохраняемого изображения.");
             continue;
         }
         try {
             PictureCodecs::save(picture, sdPics.fileName(), codec);
         } catch (const std::exception& error) {
-            MessageBox::warning(error.what());
+            MessageBox::warning(*this, error.what());
         }
         return;
     }
 }
 
 void TfmMain::acExportTextExecute() {
-    if (!sdText.execute()) return;
+    if (!sdText.execute(*this)) return;
     const OscillogramTable::Column columns[3] = {{txt2->text(), *lnPos2}, {txt1->text(), *lnPos1}, {txt0->text(), *lnPos0}};
     const std::string table = OscillogramTable::build(columns, NumberFormat::user());
     try {
@@ -518,7 +518,7 @@ void TfmMain::acExportTextExecute() {
         file.write(table);
         file.commit();
     } catch (const std::exception&) {
-        MessageBox::warning("Не удалось записать файл " + sdText.fileName());
+        MessageBox::warning(*this, "Не удалось записать файл " + sdText.fileName());
     }
 }
 

@@ -32,4 +32,11 @@ TfmMain& startedForm(const TickSettings& settings) {
     return *fmMain;
 }
 
+void showAtHostSize(TfmMain& form) {
+    gtk_window_resize(form.window(), 1016, 676);
+    form.show();
+    while (!gtk_widget_get_mapped(form.XYChart->widget()) || form.client().width() != 1016)
+        g_main_context_iteration(nullptr, TRUE);
+}
+
 }  // namespace nodalis::bench

@@ -13,5 +13,8 @@ struct TickSettings {
 // Creates the main form with these settings and starts a run (paused, so
 // only the caller ticks).
 TfmMain& startedForm(const TickSettings& settings);
+// Shows the form at the size the program gives it at its start and waits
+// until it is drawn.
+void showAtHostSize(TfmMain& form);
 
 }  // namespace nodalis::bench

@@ -75,8 +75,9 @@ gboolean DialogsSeen::look(gpointer self) {
         mapped.push_back(window);
         if (std::find(seen->mapped_.begin(), seen->mapped_.end(), window) != seen->mapped_.end()) return;
         const char* title = gtk_window_get_title(GTK_WINDOW(window));
-        seen->sightings_.push_back({title ? title : "", transientFor(window), tooltipShown()});
+        seen->sightings_.push_back({title ? title : "", transientFor(window)});
     });
+    if (!mapped.empty() && tooltipShown()) seen->tooltipBesideADialog_ = true;
     seen->mapped_ = std::move(mapped);
     return G_SOURCE_CONTINUE;
 }

@@ -32,14 +32,13 @@ private:
 };
 
 // Every dialog or box mapped while the main loop runs, nested loops too:
-// its title, the X window it is transient for, and whether a tooltip was on
-// the screen beside it.
+// its title and the X window it is transient for; and whether a tooltip was
+// ever on the screen beside one.
 class DialogsSeen {
 public:
     struct Sighting {
         std::string title;
         unsigned long transientFor = 0;
-        bool tooltipShown = false;
     };
 
     DialogsSeen();
@@ -49,6 +48,7 @@ public:
 
     // One sighting each time a dialog window is mapped.
     const std::vector<Sighting>& sightings() const { return sightings_; }
+    bool tooltipBesideADialog() const { return tooltipBesideADialog_; }
     // Whether a dialog is mapped now.
     static bool anyShown();
     // Whether a tooltip window is mapped now.
@@ -58,6 +58,7 @@ private:
     static gboolean look(gpointer self);
 
     std::vector<Sighting> sightings_;
+    bool tooltipBesideADialog_ = false;
     std::vector<GtkWidget*> mapped_;  // the dialogs mapped at the last look
     guint source_;
 };

@@ -192,6 +192,19 @@ TEST_F(FormTest, PropertiesShowTheParameterWindowAtTheModelAreasLowerRightCorner
     EXPECT_EQ(y, 40);
 }
 
+TEST_F(FormTest, EscapeClosesTheParameterWindowWhereverItsFocusIs) {
+    TfmSettings* settings = plugin.settings();
+    GtkWidget* window = GTK_WIDGET(settings->window());
+    const Control* fields[] = {&settings->sbxFreq, &settings->sbxTimeDivisor};
+    for (const Control* focused : fields) {
+        press(form->sbModelProperties);
+        ASSERT_TRUE(pumpUntil([&] { return gtk_widget_get_mapped(window); }, 30000));
+        gtk_widget_grab_focus(focused->widget());
+        runPumping({"xdotool", "windowfocus", "--sync", std::to_string(xidOf(window)), "key", "Escape"});
+        EXPECT_TRUE(pumpUntil([&] { return !gtk_widget_get_mapped(window); }, 30000));
+    }
+}
+
 TEST_F(FormTest, EachStartShowsAFreshFormWithTheStartValues) {
     TfmSettings* settings = plugin.settings();
     gtk_spin_button_set_value(GTK_SPIN_BUTTON(settings->sbxFreq.widget()), 42);

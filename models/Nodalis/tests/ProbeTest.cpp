@@ -134,7 +134,7 @@ TEST_F(ProbeTest, MarkerOnlyWhileNotRunningAndInsideThePlot) {
 
 // The shortest window (0.2 m at 400 m/s: 1 ms, before and after it moved on
 // with the run) and the longest (10 m at 1 m/s: 20 s).
-TEST_F(ProbeTest, TimeLabelsCarryTheDecimalsOfTheStepAndNeverOverlap) {
+TEST_F(ProbeTest, TimeLabelsCarryTheDecimalsOfTheStepLieBelowThePlotAndNeverOverlap) {
     struct Case {
         double length, speed;
         bool moveOn;
@@ -163,6 +163,9 @@ TEST_F(ProbeTest, TimeLabelsCarryTheDecimalsOfTheStepAndNeverOverlap) {
                 EXPECT_TRUE(std::regex_match(label.text, text)) << label.text;
                 EXPECT_GE(label.bounds.x, 0) << label.text;
                 EXPECT_LE(label.bounds.x + label.bounds.width, chart->width()) << label.text;
+                // At the chart's lower edge below the plot, where no curve
+                // runs, not along the zero line.
+                EXPECT_NEAR(label.bounds.y + label.bounds.height, chart->height(), 1) << label.text;
                 if (n == 0) continue;
                 EXPECT_NE(label.text, labels[n - 1].text);
                 EXPECT_GE(label.bounds.x, labels[n - 1].bounds.x + labels[n - 1].bounds.width + 2)

@@ -202,3 +202,70 @@ TEST(ExportOverAnOldFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoOtherAndASuc
 
 }  // namespace
 }  // namespace nodalis::test
+
+namespace nodalis::test {
+namespace {
+
+// The pointer rests on the button until its tooltip shows, then clicks it.
+void clickAfterTooltip(StartedForm& started, const SpeedButton* button) {
+    runPumping({"xdotool", "mousemove", "--window", std::to_string(started.plugin.getHandle()),
+                std::to_string(static_cast<int>(button->x() + button->width() / 2)),
+                std::to_string(static_cast<int>(button->y() + button->height() / 2))});
+    ASSERT_TRUE(pumpUntil([] { return DialogsSeen::tooltipShown(); }, 30000));
+    runPumping({"xdotool", "click", "1"});
+}
+
+// Once the dialog counted is shown, the pointer moves on the button below
+// and the dialog is cancelled when a tooltip shows, or after the time a
+// tooltip takes many times over.
+class CancelAfterAMove {
+public:
+    CancelAfterAMove(const DialogsSeen& dialogs, std::size_t count)
+        : dialogs_(dialogs), count_(count), source_(g_timeout_add(20, &CancelAfterAMove::look, this)) {}
+    ~CancelAfterAMove() { g_source_remove(source_); }
+
+private:
+    static gboolean look(gpointer self) {
+        auto* probe = static_cast<CancelAfterAMove*>(self);
+        if (probe->dialogs_.sightings().size() != probe->count_ || !DialogsSeen::anyShown()) return G_SOURCE_CONTINUE;
+        if (probe->movedAt_ == 0) {
+            probe->movedAt_ = g_get_monotonic_time();
+            startInBackground({"xdotool", "mousemove_relative", "--", "2", "1"});
+        } else if (DialogsSeen::tooltipShown() || g_get_monotonic_time() - probe->movedAt_ > 5 * G_USEC_PER_SEC) {
+            GList* toplevels = gtk_window_list_toplevels();
+            for (GList* item = toplevels; item; item = item->next)
+                if (GTK_IS_DIALOG(item->data) && gtk_widget_get_mapped(GTK_WIDGET(item->data)))
+                    gtk_dialog_response(GTK_DIALOG(item->data), GTK_RESPONSE_CANCEL);
+            g_list_free(toplevels);
+        }
+        return G_SOURCE_CONTINUE;
+    }
+
+    const DialogsSeen& dialogs_;
+    std::size_t count_;
+    guint source_;
+    gint64 movedAt_ = 0;
+};
+
+TEST(ExportDialogsTest, TheSaveDialogAndTheWarningAreTransientForTheProgramAndHideTheTooltip) {
+    ExportFixture fixture("export-dialogs");
+    ASSERT_TRUE(fixture.start());
+    const SpeedButton* button = fixture.form->sbExportPicture;
+    DialogWatchdog watchdog(30);
+    DialogsSeen dialogs;
+    CancelAfterAMove cancel(dialogs, 3);
+    answerDialogs({{"Экспорт", "odd.xyz", "Return"}, {"Предупреждение", "", "Return"}});
+    clickAfterTooltip(fixture, button);
+    ASSERT_TRUE(pumpUntil([&] { return dialogs.sightings().size() == 3 && !DialogsSeen::anyShown(); }, 30000));
+    const std::vector<std::string> titles{"Экспорт", "Предупреждение", "Экспорт"};
+    for (std::size_t n = 0; n < titles.size(); ++n) {
+        EXPECT_EQ(dialogs.sightings()[n].title, titles[n]);
+        EXPECT_EQ(dialogs.sightings()[n].transientFor, static_cast<unsigned long>(fixture.panel.toplevelWindow()))
+            << titles[n];
+    }
+    EXPECT_FALSE(dialogs.tooltipBesideADialog());
+    EXPECT_TRUE(gtk_widget_get_has_tooltip(button->widget())) << "the hint is back after the dialogs";
+}
+
+}  // namespace
+}  // namespace nodalis::test

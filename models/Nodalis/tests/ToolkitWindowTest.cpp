@@ -68,6 +68,7 @@ TEST(BitmapTest, APanelWithItsChildrenIsPaintedAndWritten) {
 TEST(SaveDialogTest, DefaultExtensionForANameWithoutOneAndCancel) {
     const std::string folder = kArtefacts + "/save-dialog";
     std::filesystem::create_directories(folder);
+    const Form owner(Form::Style::ToolWindow, 100, 100);
     SaveDialog dialog("Экспорт", "CSV-файлы (*.csv)|*.csv|Все файлы (*.*)|*.*", "csv");
     DialogWatchdog watchdog(40);  // three dialogs in turn, on a busy machine
     // The dialog opens in the working folder with its name field focused:
@@ -76,17 +77,17 @@ TEST(SaveDialogTest, DefaultExtensionForANameWithoutOneAndCancel) {
     std::filesystem::current_path(folder);
 
     typeInto("Экспорт", "table", "Return");
-    ASSERT_TRUE(dialog.execute());
+    ASSERT_TRUE(dialog.execute(owner));
     EXPECT_EQ(dialog.fileName(), folder + "/table.csv");
 
     pump(300);  // the closed dialog's window gone from the server before the next is waited for
     typeInto("Экспорт", "picture.bmp", "Return");
-    ASSERT_TRUE(dialog.execute());
+    ASSERT_TRUE(dialog.execute(owner));
     EXPECT_EQ(dialog.fileName(), folder + "/picture.bmp");
 
     pump(300);
     typeInto("Экспорт", "", "Escape");
-    EXPECT_FALSE(dialog.execute());
+    EXPECT_FALSE(dialog.execute(owner));
     std::filesystem::current_path(previous);
 }
 
@@ -124,7 +125,8 @@ TEST(MessageBoxTest, TheWarningReturnsWhenItsButtonIsPressed) {
     bool closedByTheKey = false;
     typeInto("Предупреждение", "", "Return");
     const gint64 start = g_get_monotonic_time();
-    MessageBox::warning("Невозможно определить формат сохраняемого изображения.");
+    const Form owner(Form::Style::ToolWindow, 100, 100);
+    MessageBox::warning(owner, "Невозможно определить формат сохраняемого изображения.");
     closedByTheKey = g_get_monotonic_time() - start < 9 * G_USEC_PER_SEC;
     EXPECT_TRUE(closedByTheKey);
 }

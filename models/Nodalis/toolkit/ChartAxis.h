@@ -1,7 +1,8 @@
 #pragma once
 // A fixed chart axis: range, label increment, label pattern, and for a
 // horizontal axis the height (in percent of the plot, from the bottom) at
-// which it is drawn.
+// which its line is drawn; its ticks and labels stay below the plot, where
+// no curve runs.
 
 #include "Geometry.h"
 

@@ -113,13 +113,19 @@ gboolean Form::deleteRequested(GtkWidget*, GdkEvent*, gpointer self) {
     return TRUE;
 }
 
+// Escape closes a tool window, wherever its focus is.
 gboolean Form::keyPressed(GtkWidget*, GdkEventKey* event, gpointer self) {
+    auto* form = static_cast<Form*>(self);
+    if (event->keyval == GDK_KEY_Escape && form->style_ == Style::ToolWindow) {
+        guarded("form close", [form] { form->close(); });
+        return TRUE;
+    }
     if (event->keyval != GDK_KEY_Tab && event->keyval != GDK_KEY_ISO_Left_Tab &&
         event->keyval != GDK_KEY_KP_Tab)
         return FALSE;
     const bool backward = event->keyval == GDK_KEY_ISO_Left_Tab || (event->state & GDK_SHIFT_MASK);
     bool moved = false;
-    guarded("form tab", [&] { moved = static_cast<Form*>(self)->moveFocus(!backward); });
+    guarded("form tab", [&] { moved = form->moveFocus(!backward); });
     return moved;
 }
 

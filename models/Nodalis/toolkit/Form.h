@@ -1,7 +1,7 @@
 #pragma once
 // A form: a top-level window with a root panel as its client area. An
 // embedded form has no frame and is placed into another client's window; a
-// tool window is a small framed window of its own.
+// tool window is a small framed window of its own, closed by Escape.
 
 #include "Component.h"
 #include "FormOwner.h"

@@ -102,8 +102,7 @@ double LineChart::labelHeight() const {
 Rect LineChart::plotRect() const {
     const double left = margins_.left + labelWidth(leftAxis_) + kTickLength + 2;
     const double top = margins_.top;
-    const bool bottomLabelsOutside = bottomAxis_.positionPercent() == 0;
-    const double bottom = height() - margins_.bottom - (bottomLabelsOutside ? labelHeight() + kTickLength : 0);
+    const double bottom = height() - margins_.bottom - labelHeight() - kTickLength;
     const double right = width() - std::max(margins_.right, labelWidth(bottomAxis_) / 2);
     return {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
 }
@@ -174,11 +173,11 @@ void LineChart::paintAxes(cairo_t* cr, const Rect& plot) const {
         cairo_line_to(cr, x, plot.bottom());
         cairo_stroke(cr);
         setSourceColor(cr, 0x000000);
-        cairo_move_to(cr, x, axisY);
-        cairo_line_to(cr, x, axisY + kTickLength);
+        cairo_move_to(cr, x, plot.bottom());
+        cairo_line_to(cr, x, plot.bottom() + kTickLength);
         cairo_stroke(cr);
         PangoLayout* layout = labelLayout(widget(), label.text);
-        label.bounds = {std::clamp(x - label.width / 2.0, 0.0, width() - label.width), axisY + kTickLength,
+        label.bounds = {std::clamp(x - label.width / 2.0, 0.0, width() - label.width), plot.bottom() + kTickLength,
                         static_cast<double>(label.width), static_cast<double>(label.height)};
         cairo_move_to(cr, label.bounds.x, label.bounds.y);
         pango_cairo_show_layout(cr, layout);

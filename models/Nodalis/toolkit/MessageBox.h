@@ -5,10 +5,13 @@
 
 namespace nodalis {
 
+class Form;
+
 class MessageBox {
 public:
-    // A warning with an OK button; returns when the user closes it.
-    static void warning(const std::string& text);
+    // A warning with an OK button, the owner's (see DialogParent); returns
+    // when the user closes it.
+    static void warning(const Form& owner, const std::string& text);
 };
 
 }  // namespace nodalis

@@ -1,5 +1,6 @@
 #include "SaveDialog.h"
 
+#include "DialogParent.h"
 #include "NestedLoop.h"
 
 #include <sstream>
@@ -39,7 +40,7 @@ void SaveDialog::addFilters(GtkFileChooser* chooser) const {
     }
 }
 
-bool SaveDialog::execute() {
+bool SaveDialog::execute(const Form& owner) {
     GtkWidget* dialog = gtk_file_chooser_dialog_new(title_.c_str(), nullptr, GTK_FILE_CHOOSER_ACTION_SAVE,
                                                     "_Отмена", GTK_RESPONSE_CANCEL, "_Сохранить",
                                                     GTK_RESPONSE_ACCEPT, nullptr);
@@ -48,6 +49,7 @@ bool SaveDialog::execute() {
     gtk_window_set_resizable(GTK_WINDOW(dialog), TRUE);
     // Above windows that stay on top, such as a parameter window.
     gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
+    DialogParent::apply(owner, GTK_WINDOW(dialog));
     gtk_file_chooser_set_do_overwrite_confirmation(chooser, FALSE);
     gtk_file_chooser_set_local_only(chooser, TRUE);
     addFilters(chooser);

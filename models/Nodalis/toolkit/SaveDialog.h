@@ -12,6 +12,8 @@
 
 namespace nodalis {
 
+class Form;
+
 class SaveDialog : public Component {
 public:
     SaveDialog(std::string title, std::string filter, std::string defaultExtension);
@@ -20,8 +22,9 @@ public:
     void setFilter(std::string filter) { filter_ = std::move(filter); }
     const std::string& fileName() const { return fileName_; }
 
-    // Nests the main loop until the user confirms (true) or cancels.
-    bool execute();
+    // Nests the main loop until the user confirms (true) or cancels; the
+    // dialog is the owner's (see DialogParent).
+    bool execute(const Form& owner);
 
 private:
     void addFilters(GtkFileChooser* chooser) const;

@@ -48,9 +48,15 @@ void SpeedButton::refresh() {
     g_signal_handlers_unblock_by_func(widget(), reinterpret_cast<gpointer>(&SpeedButton::clicked), this);
 }
 
+// The hint goes while the action runs: a dialog it opens nests the main
+// loop, and GTK would keep the hint on the screen above it.
 void SpeedButton::clicked(GtkButton*, gpointer self) {
     auto* button = static_cast<SpeedButton*>(self);
+    GtkWidget* widget = button->widget();
+    gtk_widget_set_has_tooltip(widget, FALSE);
+    gtk_tooltip_trigger_tooltip_query(gtk_widget_get_display(widget));
     guarded("button", [button] { button->action_.execute(); });
+    gtk_widget_set_has_tooltip(widget, TRUE);
     button->refresh();
 }
 
