@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+class ApplicationStart;
 class HostTransientParent;
 class QApplication;
 class QWidget;
@@ -18,7 +19,8 @@ public:
     static QtPluginModule& instance();
 
     // Creates the application object and the model window (hidden, frameless,
-    // stays-on-bottom, maximised). 0 when the model window exists afterwards.
+    // stays-on-bottom, maximised). 0 when the model window exists afterwards;
+    // 1 when Qt's platform cannot start.
     std::int32_t init();
     // The model window's X window id, created on demand; -1 without a window.
     std::intptr_t handle();
@@ -32,8 +34,8 @@ public:
 private:
     QtPluginModule() = default;
 
-    // The application keeps a reference to its argument count.
-    int argumentCount_ = 0;
+    // The application keeps referring to its arguments.
+    std::unique_ptr<ApplicationStart> start_;
     std::unique_ptr<QApplication> application_;
     // The host's window the model window is embedded in.
     std::unique_ptr<QWindow> hostWindow_;
