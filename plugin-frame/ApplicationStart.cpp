@@ -14,41 +14,62 @@ namespace {
 const QByteArray kX11Platform = "xcb";
 const QByteArray kOffscreenPlatform = "offscreen";
 
-} // namespace
-
-ApplicationStart::ApplicationStart()
+QByteArray platformToUse()
 {
-    // The built-in qt.conf keeps the folder the one Qt was built with.
-    const QString plugins = QLibraryInfo::location(QLibraryInfo::PluginsPath);
-    pluginFolder_ = QFile::encodeName(plugins);
-    pinLibraryPaths(plugins);
-    // The environment's rules come after these.
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    platform_ = qgetenv("QT_QPA_PLATFORM") == kOffscreenPlatform ? kOffscreenPlatform : kX11Platform;
-    arguments_ = {programName_.data(), platformOption_.data(), platform_.data(), nullptr};
+    return qgetenv("QT_QPA_PLATFORM") == kOffscreenPlatform ? kOffscreenPlatform : kX11Platform;
 }
 
 // The application object adds the program's folder to the library paths
-// and replays on them what was changed before it existed: a folder removed
-// then is removed again. So the program's folder and those of QT_PLUGIN_PATH
-// are named in the paths for a moment, to be removed with the rest; the
-// platform's plug-ins are looked for in the system's folder alone.
-void ApplicationStart::pinLibraryPaths(const QString& plugins)
+// and then replays on them what was changed before it existed: a folder
+// removed then is removed again. So the program's folder (after the
+// folders of QT_PLUGIN_PATH) is named in the paths from which all but the
+// system's folder are removed.
+QByteArray pluginPathToRemove()
 {
-    const QByteArray environment = qgetenv("QT_PLUGIN_PATH");
-    const bool hadEnvironment = qEnvironmentVariableIsSet("QT_PLUGIN_PATH");
     const QString programFolder = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
-    qputenv("QT_PLUGIN_PATH", environment + QFile::encodeName(QDir::listSeparator() + programFolder));
-    QCoreApplication::setLibraryPaths({plugins});
-    if (hadEnvironment)
-        qputenv("QT_PLUGIN_PATH", environment);
+    return qgetenv("QT_PLUGIN_PATH") + QFile::encodeName(QDir::listSeparator() + programFolder);
+}
+
+} // namespace
+
+ApplicationStart::Variable::Variable(const char* name, const QByteArray& value)
+    : name_(name), previous_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name))
+{
+    qputenv(name_, value);
+}
+
+ApplicationStart::Variable::~Variable()
+{
+    if (wasSet_)
+        qputenv(name_, previous_);
     else
-        qunsetenv("QT_PLUGIN_PATH");
+        qunsetenv(name_);
+}
+
+ApplicationStart::ApplicationStart()
+    : pluginFolder_(pinnedPluginFolder()),
+      platform_(platformToUse()),
+      platformVariable_("QT_QPA_PLATFORM", platform_),
+      pluginPathVariable_("QT_PLUGIN_PATH", pluginPathToRemove())
+{
+    QCoreApplication::setLibraryPaths({pluginFolder_});
+    // The environment's rules come after these.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+}
+
+ApplicationStart::~ApplicationStart() = default;
+
+// The built-in qt.conf keeps it the folder Qt was built with.
+QString ApplicationStart::pinnedPluginFolder()
+{
+    return QLibraryInfo::location(QLibraryInfo::PluginsPath);
 }
 
 bool ApplicationStart::platformCanStart() const
 {
-    if (!QFileInfo(QFile::decodeName(pluginFolder_ + "/platforms/libq" + platform_ + ".so")).isFile())
+    if (!QFileInfo(pluginFolder_ + QStringLiteral("/platforms/libq") + QString::fromLatin1(platform_) +
+                   QStringLiteral(".so"))
+             .isFile())
         return false;
     if (platform_ != kX11Platform)
         return true;

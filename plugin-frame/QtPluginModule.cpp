@@ -27,10 +27,10 @@ std::int32_t QtPluginModule::init()
     if (QCoreApplication::instance() && !application_)
         return 1;
     if (!application_) {
-        start_ = std::make_unique<ApplicationStart>();
-        if (!start_->platformCanStart())
+        const ApplicationStart start;
+        if (!start.platformCanStart())
             return 1;
-        application_ = std::make_unique<GuardedApplication>(start_->argumentCount(), start_->arguments());
+        application_ = std::make_unique<GuardedApplication>(argumentCount_, nullptr);
     }
     window_.reset(createModelWindow());
     if (!window_)

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 
-class ApplicationStart;
 class HostTransientParent;
 class QApplication;
 class QWidget;
@@ -34,8 +33,8 @@ public:
 private:
     QtPluginModule() = default;
 
-    // The application keeps referring to its arguments.
-    std::unique_ptr<ApplicationStart> start_;
+    // The application keeps a reference to its argument count.
+    int argumentCount_ = 0;
     std::unique_ptr<QApplication> application_;
     // The host's window the model window is embedded in.
     std::unique_ptr<QWindow> hostWindow_;

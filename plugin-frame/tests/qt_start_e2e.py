@@ -3,17 +3,21 @@ format plug-ins in the program's folder, or where a qt.conf there points,
 are never loaded; the platform is X11 whatever QT_QPA_PLATFORM names; a
 display Qt cannot reach fails the model's start and the host goes on; a
 model's debug messages reach standard error only when the logging rules
-ask for them."""
+ask for them. Pictures of Plugins/ far above the models' own are not read,
+and a large one is scaled down to its place: the window keeps its size."""
 
 import os
 import re
 import shutil
+import struct
 import sys
+import time
+import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "models", "Voltix", "tests"))
 
 from model_e2e import choose_item, copy_table, leave_model, model_program, model_window, start_model, wait_picture
-from modeling_e2e import FIXTURES, PRODUCT, check, click, run, type_keys, wait_for, window_name
+from modeling_e2e import FIXTURES, PRODUCT, check, click, geometry, run, type_keys, wait_for, window_name
 from voltix_e2e import CIRCUIT_BOX, COPY_BUTTON, PICTURE, PICTURES, RUN_BUTTON, SUPPLY_BUTTON, TITLE, \
     WINDOW_TITLE, table_rows
 
@@ -105,9 +109,57 @@ def debug_messages_only_when_the_logging_rules_ask():
     wait_for("the model time on standard error", lambda: len(NUMBER_LINE.findall(standard_error(program))) >= 20)
 
 
+def write_png(path, width, height):
+    """A white grey-scale PNG of one bit a pixel: small even when huge."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    row = b"\0" + b"\xff" * ((width + 7) // 8)
+    compressor = zlib.compressobj(9)
+    data = b"".join(compressor.compress(row) for _ in range(height)) + compressor.flush()
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 1, 0, 0, 0, 0)) +
+                chunk(b"IDAT", data) + chunk(b"IEND", b""))
+
+
+def started_with_picture(model, picture, size):
+    """The model started with its picture replaced by a white one of the
+    size: the form's place and size as before the start, and the model
+    window's size."""
+    files, title, window_title = model
+    program = model_program("qt-start-picture-%s-%dx%d" % (files[0][:-4].lower(), size[0], size[1]), files)
+    write_png(os.path.join(program.folder, "Plugins", picture), *size)
+    process = program.start()
+    form = program.main_window(process)
+    before = geometry(form)
+    began = time.monotonic()
+    form, window = start_model(program, process, title, window_title)
+    started = time.monotonic() - began
+    wait_for("the model window in the panel", lambda: geometry(window)[0][2] < before[0][2])
+    check(geometry(form) == before, "the form moved or grew: %s, before %s" % (geometry(form), before))
+    leave_model(form)
+    check(process.poll() is None, "Modeling still runs")
+    with open(os.path.join("/proc", str(process.pid), "status")) as f:
+        peak = re.search(r"VmHWM:\s+(\d+)", f.read()).group(1)
+    print("     %s with a %d x %d %s: started in %.2f s, peak memory %s kB" % (files[0], size[0], size[1], picture,
+                                                                               started, peak))
+    # Decoded, a 20000 x 20000 picture alone takes 1.6 GB.
+    check(int(peak) < 512 * 1024, "the program took %s kB" % peak)
+
+
+def huge_pictures_are_not_read():
+    for model, picture in ((VOLTIX, "circ0.png"), (JUNCTOR, "SCH.png")):
+        started_with_picture(model, picture, (20000, 20000))
+
+
+def a_large_schematic_keeps_the_buttons_on_the_screen():
+    started_with_picture(JUNCTOR, "SCH.png", (2400, 1200))
+
+
 if __name__ == "__main__":
     run({"image_plugins_beside_the_program_are_not_loaded": image_plugins_beside_the_program_are_not_loaded,
          "the_platform_is_x11_whatever_the_environment_names": the_platform_is_x11_whatever_the_environment_names,
          "a_display_qt_cannot_reach_fails_the_start_and_the_host_goes_on":
              a_display_qt_cannot_reach_fails_the_start_and_the_host_goes_on,
-         "debug_messages_only_when_the_logging_rules_ask": debug_messages_only_when_the_logging_rules_ask})
+         "debug_messages_only_when_the_logging_rules_ask": debug_messages_only_when_the_logging_rules_ask,
+         "huge_pictures_are_not_read": huge_pictures_are_not_read,
+         "a_large_schematic_keeps_the_buttons_on_the_screen": a_large_schematic_keeps_the_buttons_on_the_screen})
