@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -41,8 +42,16 @@ QString findPluginPicture(const QString& name)
     return QFileInfo(path).isFile() ? path : QString();
 }
 
-QPixmap loadPluginPicture(const QString& name)
+QPixmap loadPluginPicture(const QString& name, const QSize& place)
 {
     const QString path = findPluginPicture(name);
-    return path.isEmpty() ? QPixmap() : QPixmap(path);
+    if (path.isEmpty())
+        return QPixmap();
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kLargestPictureSide || size.height() > kLargestPictureSide)
+        return QPixmap();
+    if (size.width() > place.width() || size.height() > place.height())
+        reader.setScaledSize(size.scaled(place, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    return QPixmap::fromImage(reader.read());
 }

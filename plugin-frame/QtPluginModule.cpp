@@ -1,5 +1,6 @@
 #include "QtPluginModule.h"
 
+#include "ApplicationStart.h"
 #include "GuardedApplication.h"
 #include "HostTransientParent.h"
 #include "ModelDefinition.h"
@@ -25,8 +26,12 @@ std::int32_t QtPluginModule::init()
     // Another plug-in's application object still alive: Qt allows only one.
     if (QCoreApplication::instance() && !application_)
         return 1;
-    if (!application_)
+    if (!application_) {
+        const ApplicationStart start;
+        if (!start.platformCanStart())
+            return 1;
         application_ = std::make_unique<GuardedApplication>(argumentCount_, nullptr);
+    }
     window_.reset(createModelWindow());
     if (!window_)
         return 1;

@@ -18,7 +18,8 @@ public:
     static QtPluginModule& instance();
 
     // Creates the application object and the model window (hidden, frameless,
-    // stays-on-bottom, maximised). 0 when the model window exists afterwards.
+    // stays-on-bottom, maximised). 0 when the model window exists afterwards;
+    // 1 when Qt's platform cannot start.
     std::int32_t init();
     // The model window's X window id, created on demand; -1 without a window.
     std::intptr_t handle();

@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int timerInterval = 20;
+// The schematic's place; the lamp is drawn for a picture of this size.
+const QSize schematicPlace(400, 200);
 // Where the schematic's lamp lies, both corners included.
 const QRect lampSquare(QPoint(307, 28), QPoint(329, 50));
 const QColor glowColour(250, 150, 0);
@@ -123,7 +125,7 @@ void Widget::computeCharacteristics()
 // The schematic afresh from its file, with the lamp glowing over its bulb.
 void Widget::showLamp()
 {
-    QPixmap picture = loadPluginPicture(QStringLiteral("SCH.png"));
+    QPixmap picture = loadPluginPicture(QStringLiteral("SCH.png"), schematicPlace);
     if (!picture.isNull()) {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing, false);

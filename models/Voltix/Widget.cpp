@@ -307,7 +307,7 @@ void Widget::setNewCircuit(int ind)
         if (chosen)
             showPicture(false);
         else
-            pictureLabel->setPixmap(loadPluginPicture(QStringLiteral("circ0.png")));
+            pictureLabel->setPixmap(loadPluginPicture(QStringLiteral("circ0.png"), pictureLabel->size()));
     }
     resetModel();
     getSliders();
@@ -350,7 +350,8 @@ void Widget::applyVerticalRanges()
 void Widget::showPicture(bool supplyOnPicture)
 {
     if (circuit >= CircuitModel::Capacitor && circuit <= CircuitModel::Oscillating)
-        pictureLabel->setPixmap(loadPluginPicture(QStringLiteral("circ%1_%2.png").arg(circuit).arg(supplyOnPicture ? 1 : 0)));
+        pictureLabel->setPixmap(loadPluginPicture(QStringLiteral("circ%1_%2.png").arg(circuit).arg(supplyOnPicture ? 1 : 0),
+                                                   pictureLabel->size()));
     else
         pictureLabel->setPixmap(QPixmap());
 }

@@ -2,6 +2,7 @@
 // plug-ins on the offscreen platform.
 
 #include "PluginHarness.h"
+#include "PluginPicture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -218,13 +219,15 @@ TEST_F(QtPluginExports, ExceptionsOfSlotsAndEventHandlersAreReportedAndTheModelG
 }
 
 // The picture "plugins\probe.png" of the working directory, found whatever
-// the case of its folder and file name.
+// the case of its folder and file name, refused when a side is longer than
+// the bound, scaled down to fit its place (64 x 48) when it is larger.
 TEST_F(QtPluginExports, PicturesAreFoundInThePluginFolderWhateverTheirCase)
 {
     struct Case {
         const char* file;
-        const char* content;  // null: a real picture
+        const char* content;  // null: a real picture of the written size
         QSize size;           // 0 x 0: no picture
+        QSize written = {7, 5};
     };
     const Case cases[] = {
         {"plugins/probe.png", nullptr, {7, 5}},
@@ -234,10 +237,17 @@ TEST_F(QtPluginExports, PicturesAreFoundInThePluginFolderWhateverTheirCase)
         {"Plugins/probe.png/inner.png", nullptr, {0, 0}},
         {"Plugins/probe.png", "not a picture", {0, 0}},
         {"probe.png", nullptr, {0, 0}},
+        {"Plugins/probe.png", nullptr, {64, 48}, {64, 48}},
+        {"Plugins/probe.png", nullptr, {64, 10}, {640, 100}},
+        {"Plugins/probe.png", nullptr, {24, 48}, {100, 200}},
+        {"Plugins/probe.png", nullptr, {64, 1}, {kLargestPictureSide, 48}},
+        {"Plugins/probe.png", nullptr, {0, 0}, {kLargestPictureSide + 1, 48}},
+        {"Plugins/probe.png", nullptr, {0, 0}, {48, kLargestPictureSide + 1}},
     };
     const QString home = QDir::currentPath();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.written.width()) + " x " +
+                     std::to_string(c.written.height()));
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
         const QString path = folder.filePath(c.file);
@@ -247,7 +257,7 @@ TEST_F(QtPluginExports, PicturesAreFoundInThePluginFolderWhateverTheirCase)
         if (c.content) {
             file.write(c.content);
         } else {
-            QImage picture(7, 5, QImage::Format_RGB32);
+            QImage picture(c.written, QImage::Format_RGB32);
             picture.fill(Qt::red);
             ASSERT_TRUE(picture.save(&file, "PNG"));
         }
