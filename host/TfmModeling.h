@@ -9,7 +9,6 @@
 #include "platform/EmbedPanel.h"
 #include "platform/MoveEndDetector.h"
 
-#include <gtkmm/box.h>
 #include <gtkmm/grid.h>
 #include <gtkmm/liststore.h>
 #include <gtkmm/scrolledwindow.h>
@@ -79,15 +78,13 @@ private:
     Glib::RefPtr<Gtk::ListStore> items_;
 
     Gtk::Grid panels_;
-    Gtk::Box pnChoose;
-    Gtk::Box chooseSide_;
+    Gtk::Grid pnChoose;
     TBitmapButton bbChooseStart;
     TBitmapButton bbChooseClose;
     Gtk::ScrolledWindow chooseListFrame_;
     Gtk::TreeView lbChooseList;
     TfrLogo frChooseLogo;
-    Gtk::Box pnShow;
-    Gtk::Box showSide_;
+    Gtk::Grid pnShow;
     TBitmapButton bbShowBack;
     TBitmapButton bbShowClose;
     platform::EmbedPanel pnApp;
