@@ -1,16 +1,16 @@
 #include "TfmModeling.h"
 
 #include "ButtonGlyphs.h"
-#include "HostError.h"
-#include "HostMessages.h"
-#include "LogFile.h"
+#include "core/HostError.h"
+#include "core/HostMessages.h"
+#include "core/LogFile.h"
 #include "LogoPictures.h"
-#include "ProductName.h"
-#include "platform/CommandLine.h"
-#include "platform/MessageBox.h"
-#include "platform/Paths.h"
-#include "platform/SessionEnd.h"
-#include "platform/TextEncoding.h"
+#include "core/ProductName.h"
+#include "platform/system/CommandLine.h"
+#include "platform/x11/MessageBox.h"
+#include "platform/system/Paths.h"
+#include "platform/system/SessionEnd.h"
+#include "platform/system/TextEncoding.h"
 
 #include <gdk/gdkx.h>
 #include <gdkmm/pixbuf.h>

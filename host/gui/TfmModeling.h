@@ -2,12 +2,12 @@
 // The host's main form: the model list (pnChoose) or the running model
 // embedded in pnApp (pnShow), the logo frame at the right of both.
 
-#include "AppList.h"
+#include "core/AppList.h"
 #include "BitmapButton.h"
-#include "Settings.h"
+#include "core/Settings.h"
 #include "TfrLogo.h"
-#include "platform/EmbedPanel.h"
-#include "platform/MoveEndDetector.h"
+#include "platform/x11/EmbedPanel.h"
+#include "platform/x11/MoveEndDetector.h"
 
 #include <gtkmm/grid.h>
 #include <gtkmm/liststore.h>

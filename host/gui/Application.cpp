@@ -1,8 +1,8 @@
 #include "Application.h"
 
-#include "ForeignErrorText.h"
-#include "HostMessages.h"
-#include "platform/MessageBox.h"
+#include "core/ForeignErrorText.h"
+#include "core/HostMessages.h"
+#include "platform/x11/MessageBox.h"
 
 #include <gdkmm/display.h>
 #include <glibmm/exceptionhandler.h>
