@@ -1,5 +1,5 @@
-#include "HostError.h"
-#include "ModelingApp.h"
+#include "core/HostError.h"
+#include "core/ModelingApp.h"
 #include "TestSupport.h"
 
 #include <gmock/gmock.h>

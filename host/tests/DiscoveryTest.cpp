@@ -1,13 +1,13 @@
-#include "AppList.h"
-#include "HostError.h"
-#include "HostMessages.h"
-#include "Settings.h"
+#include "core/AppList.h"
+#include "core/HostError.h"
+#include "core/HostMessages.h"
+#include "core/Settings.h"
 #include "TestSupport.h"
-#include "platform/DirectorySearch.h"
-#include "platform/LibraryLoader.h"
-#include "platform/Paths.h"
-#include "platform/SignatureTrailer.h"
-#include "platform/SystemError.h"
+#include "platform/system/DirectorySearch.h"
+#include "platform/system/LibraryLoader.h"
+#include "platform/system/Paths.h"
+#include "platform/system/SignatureTrailer.h"
+#include "platform/system/SystemError.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

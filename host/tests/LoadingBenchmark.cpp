@@ -2,11 +2,11 @@
 // Run with the development CA trusted:
 //   SSL_CERT_DIR=build/signing/trust build/host/tests/host-loading-benchmark
 
-#include "AppList.h"
-#include "Settings.h"
+#include "core/AppList.h"
+#include "core/Settings.h"
 #include "TestSupport.h"
-#include "platform/LibraryLoader.h"
-#include "platform/TrustVerifier.h"
+#include "platform/system/LibraryLoader.h"
+#include "platform/system/TrustVerifier.h"
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>

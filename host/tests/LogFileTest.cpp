@@ -1,9 +1,9 @@
-#include "HostError.h"
-#include "HostMessages.h"
-#include "LogFile.h"
+#include "core/HostError.h"
+#include "core/HostMessages.h"
+#include "core/LogFile.h"
 #include "TestSupport.h"
-#include "platform/DateTimeFormat.h"
-#include "platform/Paths.h"
+#include "platform/system/DateTimeFormat.h"
+#include "platform/system/Paths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "HostMessages.h"
+#include "core/HostMessages.h"
 #include "TestSupport.h"
-#include "platform/CommandLine.h"
-#include "platform/DirectorySearch.h"
-#include "platform/InstanceLock.h"
-#include "platform/Paths.h"
-#include "platform/TextEncoding.h"
+#include "platform/system/CommandLine.h"
+#include "platform/system/DirectorySearch.h"
+#include "platform/system/InstanceLock.h"
+#include "platform/system/Paths.h"
+#include "platform/system/TextEncoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/ReadWriteLock.h"
+#include "platform/system/ReadWriteLock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "HostError.h"
-#include "Settings.h"
+#include "core/HostError.h"
+#include "core/Settings.h"
 #include "TestSupport.h"
-#include "platform/SystemError.h"
+#include "platform/system/SystemError.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "platform/CommandLine.h"
+#include "platform/system/CommandLine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers for the host's tests: temporary folders, files and a captured log.
 
-#include "LogFile.h"
+#include "core/LogFile.h"
 
 #include <memory>
 #include <string>

@@ -3,8 +3,8 @@
 // only through the file.
 
 #include "TestSupport.h"
-#include "platform/LibraryLoader.h"
-#include "platform/TrustVerifier.h"
+#include "platform/system/LibraryLoader.h"
+#include "platform/system/TrustVerifier.h"
 
 #include <gtest/gtest.h>
 

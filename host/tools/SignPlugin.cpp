@@ -2,8 +2,8 @@
 // Writes INPUT to OUTPUT with a detached CMS signature over its content
 // appended behind the plug-in signature trailer.
 
-#include "platform/OpenSslPointers.h"
-#include "platform/SignatureTrailer.h"
+#include "platform/system/OpenSslPointers.h"
+#include "platform/system/SignatureTrailer.h"
 
 #include <openssl/cms.h>
 #include <openssl/err.h>

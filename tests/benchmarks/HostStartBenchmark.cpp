@@ -1,11 +1,14 @@
 // Measures, on the running X server, the time from starting Modeling to its
 // main form being mapped with ten signed plug-ins listed, as a ratio to a
-// bare GTK 3 window started the same way in the same runs, and from pressing
-// Enter on the list to the model's window being mapped in the panel.
-// Prints the medians of the given number of runs.
+// bare GTK 3 window started the same way in the same runs: once with ten
+// copies of a fixture that links no Qt, once with the real ten plug-ins.
+// With the fixture it also measures the time from pressing Enter on the list
+// to the model's window being mapped in the panel. Prints the medians of the
+// given number of runs.
 //
-// Usage: HostStartBenchmark <Modeling> <plug-in.mdl> <bare GTK window> <work folder> [runs]
-// The plug-in is a fixture that reports "map" to MODELING_FIXTURE_LOG.
+// Usage: HostStartBenchmark <Modeling> <plug-in.mdl> <plug-in folder> <bare GTK window> <work folder> [runs]
+// The plug-in is a fixture that reports "map" to MODELING_FIXTURE_LOG; the
+// plug-in folder is the build's, with the ten models and their pictures.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -115,34 +118,78 @@ double Median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-fs::path PrepareFolder(const fs::path& program, const fs::path& plugin, const fs::path& folder)
+// A program folder with Modeling, its settings and an empty Plugins/.
+void PrepareProgram(const fs::path& program, const fs::path& folder)
 {
     fs::remove_all(folder);
     fs::create_directories(folder / "Plugins");
-    fs::create_directories(folder / "runtime");
-    fs::permissions(folder / "runtime", fs::perms::owner_all);
     fs::copy_file(program, folder / "Modeling");
-    for (int i = 0; i < kPlugins; ++i)
-        fs::copy_file(plugin, folder / "Plugins" / ("model-" + std::to_string(i) + ".mdl"));
     FILE* settings = std::fopen((folder / "Modeling.cfg").c_str(), "w");
     std::fputs("PluginPath=.\\Plugins\r\nPluginExt=.mdl\r\nVerifySignature=1\r\n", settings);
     std::fclose(settings);
-    const fs::path events = folder / "events";
-    if (mkfifo(events.c_str(), 0600) != 0)
-        Fail("cannot make the event pipe");
-    return events;
+}
+
+void PrintFigures(const char* what, const std::vector<double>& values)
+{
+    std::printf("%s: median %.1f ms (min %.1f, max %.1f)\n", what, Median(values),
+                *std::min_element(values.begin(), values.end()), *std::max_element(values.begin(), values.end()));
+}
+
+// Starts the program in the folder and waits for its main form: the time
+// to it, the process and the form.
+double StartProgram(Display* display, const fs::path& folder, const char* file, pid_t& pid, Window& form)
+{
+    const auto started = Clock::now();
+    pid = fork();
+    if (pid == 0) {
+        if (chdir(folder.c_str()) != 0)
+            _exit(127);
+        execl(file, file, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    form = WaitForMappedForm(display, pid, started + kTimeout);
+    return Milliseconds(Clock::now() - started);
+}
+
+void EndModeling(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        Fail("Modeling did not end normally");
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 5)
-        Fail("usage: HostStartBenchmark <Modeling> <plug-in.mdl> <bare GTK window> <work folder> [runs]");
-    const fs::path bareWindow = fs::absolute(argv[3]);
-    const fs::path folder = fs::absolute(argv[4]);
-    const int runs = argc > 5 ? std::max(1, std::atoi(argv[5])) : 15;
-    const fs::path eventsPath = PrepareFolder(argv[1], argv[2], folder);
+    if (argc < 6)
+        Fail("usage: HostStartBenchmark <Modeling> <plug-in.mdl> <plug-in folder> <bare GTK window> <work folder> "
+             "[runs]");
+    const fs::path bareWindow = fs::absolute(argv[4]);
+    const fs::path folder = fs::absolute(argv[5]);
+    const int runs = argc > 6 ? std::max(1, std::atoi(argv[6])) : 15;
+
+    const fs::path fixtures = folder / "fixtures";
+    PrepareProgram(argv[1], fixtures);
+    for (int i = 0; i < kPlugins; ++i)
+        fs::copy_file(argv[2], fixtures / "Plugins" / ("model-" + std::to_string(i) + ".mdl"));
+    const fs::path models = folder / "models";
+    PrepareProgram(argv[1], models);
+    int modelCount = 0;
+    for (const auto& entry : fs::directory_iterator(argv[3])) {
+        fs::copy_file(entry.path(), models / "Plugins" / entry.path().filename());
+        modelCount += entry.path().extension() == ".mdl";
+    }
+    if (modelCount != kPlugins)
+        Fail("the plug-in folder holds " + std::to_string(modelCount) + " plug-ins, not " + std::to_string(kPlugins));
+    fs::create_directories(folder / "runtime");
+    fs::permissions(folder / "runtime", fs::perms::owner_all);
+    const fs::path eventsPath = folder / "events";
+    fs::remove(eventsPath);
+    if (mkfifo(eventsPath.c_str(), 0600) != 0)
+        Fail("cannot make the event pipe");
     // Read and write, so the pipe never reports its end between plug-in writes.
     const int events = open(eventsPath.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     setenv("MODELING_FIXTURE_LOG", eventsPath.c_str(), 1);
@@ -154,35 +201,22 @@ int main(int argc, char** argv)
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 
-    std::vector<double> startUp;
     std::vector<double> bareStartUp;
+    std::vector<double> fixtureStartUp;
+    std::vector<double> modelsStartUp;
     std::vector<double> modelStart;
     for (int run = 0; run < runs; ++run) {
-        const auto bareStarted = Clock::now();
-        const pid_t bare = fork();
-        if (bare == 0) {
-            if (chdir(folder.c_str()) != 0)
-                _exit(127);
-            execl(bareWindow.c_str(), "BareGtkWindow", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        WaitForMappedForm(display, bare, bareStarted + kTimeout);
-        bareStartUp.push_back(Milliseconds(Clock::now() - bareStarted));
-        kill(bare, SIGTERM);
-        waitpid(bare, nullptr, 0);
+        pid_t pid = 0;
+        Window form = 0;
+        bareStartUp.push_back(StartProgram(display, folder, bareWindow.c_str(), pid, form));
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+
+        modelsStartUp.push_back(StartProgram(display, models, "./Modeling", pid, form));
+        EndModeling(pid);
 
         DrainEvents(events);
-        const auto started = Clock::now();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            if (chdir(folder.c_str()) != 0)
-                _exit(127);
-            execl("./Modeling", "Modeling", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        const Window form = WaitForMappedForm(display, pid, started + kTimeout);
-        startUp.push_back(Milliseconds(Clock::now() - started));
-
+        fixtureStartUp.push_back(StartProgram(display, fixtures, "./Modeling", pid, form));
         // Enter on the list starts the selected model.
         XSetInputFocus(display, form, RevertToPointerRoot, CurrentTime);
         const KeyCode enter = XKeysymToKeycode(display, XK_Return);
@@ -192,23 +226,15 @@ int main(int argc, char** argv)
         XFlush(display);
         WaitForEvent(events, " map", pressed + kTimeout);
         modelStart.push_back(Milliseconds(Clock::now() - pressed));
-
-        kill(pid, SIGTERM);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            Fail("Modeling did not end normally");
+        EndModeling(pid);
     }
     XCloseDisplay(display);
     std::printf("runs: %d, plug-ins: %d\n", runs, kPlugins);
-    std::printf("start-up to the list shown: median %.1f ms (min %.1f, max %.1f)\n", Median(startUp),
-                *std::min_element(startUp.begin(), startUp.end()), *std::max_element(startUp.begin(), startUp.end()));
-    std::printf("bare GTK 3 window shown: median %.1f ms (min %.1f, max %.1f)\n", Median(bareStartUp),
-                *std::min_element(bareStartUp.begin(), bareStartUp.end()),
-                *std::max_element(bareStartUp.begin(), bareStartUp.end()));
-    std::printf("start-up ratio to the bare window: %.2f\n", Median(startUp) / Median(bareStartUp));
-    std::printf("Enter to the model window mapped: median %.1f ms (min %.1f, max %.1f)\n", Median(modelStart),
-                *std::min_element(modelStart.begin(), modelStart.end()),
-                *std::max_element(modelStart.begin(), modelStart.end()));
+    PrintFigures("bare GTK 3 window shown", bareStartUp);
+    PrintFigures("start-up to the list shown, ten fixtures", fixtureStartUp);
+    PrintFigures("start-up to the list shown, the ten models", modelsStartUp);
+    std::printf("start-up ratio to the bare window: ten fixtures %.2f, the ten models %.2f\n",
+                Median(fixtureStartUp) / Median(bareStartUp), Median(modelsStartUp) / Median(bareStartUp));
+    PrintFigures("Enter to the model window mapped (fixture)", modelStart);
     return 0;
 }

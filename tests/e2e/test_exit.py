@@ -134,6 +134,17 @@ def session_end_at_start():
     check(program.events()[-1:] == ["lens done"], "the plug-ins are released: %r" % program.events())
 
 
+def session_end_in_start_error():
+    """SIGTERM while the box of a failed start is shown (no form exists)."""
+    program = Program("session-end-start-error", settings=None)
+    process = program.start("-log")
+    program.box("Ошибка", process)
+    process.send_signal(signal.SIGTERM)
+    check(wait_exit(process) == 0, "the session end ends the program with 0")
+    check(program.log_without_stamps().startswith("Запуск программы.\r\nНевозможно прочитать настройки"),
+          "the log holds the start and the error: %r" % program.log_without_stamps())
+
+
 def session_end_while_modal(open_modal, name):
     """SIGTERM while a modal loop runs ends the program on the exit path."""
     program = Program(name, ["e2e-lens"])
@@ -160,5 +171,6 @@ def open_model_dialog(program, process, form):
 if __name__ == "__main__":
     from modeling_e2e import run
     run({"exit_question": exit_question, "session_end": session_end, "session_end_at_start": session_end_at_start,
+         "session_end_in_start_error": session_end_in_start_error,
          "session_end_in_exit_question": lambda: session_end_while_modal(open_exit_question, "session-end-question"),
          "session_end_in_model_dialog": lambda: session_end_while_modal(open_model_dialog, "session-end-dialog")})

@@ -3,8 +3,8 @@
 // which it destroys last, after the main routine has returned.
 
 #include "TfmModeling.h"
-#include "platform/ApplicationWindow.h"
-#include "platform/SessionEnd.h"
+#include "platform/x11/ApplicationWindow.h"
+#include "platform/system/SessionEnd.h"
 
 #include <gtkmm/main.h>
 

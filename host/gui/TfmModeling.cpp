@@ -1,16 +1,16 @@
 #include "TfmModeling.h"
 
 #include "ButtonGlyphs.h"
-#include "HostError.h"
-#include "HostMessages.h"
-#include "LogFile.h"
+#include "core/HostError.h"
+#include "core/HostMessages.h"
+#include "core/LogFile.h"
 #include "LogoPictures.h"
-#include "ProductName.h"
-#include "platform/CommandLine.h"
-#include "platform/MessageBox.h"
-#include "platform/Paths.h"
-#include "platform/SessionEnd.h"
-#include "platform/TextEncoding.h"
+#include "core/ProductName.h"
+#include "platform/system/CommandLine.h"
+#include "platform/x11/MessageBox.h"
+#include "platform/system/Paths.h"
+#include "platform/system/SessionEnd.h"
+#include "platform/system/TextEncoding.h"
 
 #include <gdk/gdkx.h>
 #include <gdkmm/pixbuf.h>
@@ -47,26 +47,32 @@ std::string LogName(const tModelingApp& app)
     return platform::PrintableText(app.GetLibraryName(false));
 }
 
-void PlaceSideColumn(Gtk::Box& side, Gtk::Widget& upper, Gtk::Widget& logo, Gtk::Widget& lower)
+// The main control fills the panel; the buttons and the logo frame between
+// them form a column at its right. The keyboard order: the upper button,
+// the lower button, the main control, the logo frame.
+void PlacePanel(Gtk::Grid& panel, Gtk::Widget& main, Gtk::Widget& upper, Gtk::Widget& logo, Gtk::Widget& lower)
 {
-    side.set_size_request(120, -1);
+    panel.set_border_width(8);
+    panel.set_column_spacing(10);
+    panel.set_row_spacing(8);
+    main.set_hexpand(true);
+    main.set_vexpand(true);
     upper.set_size_request(120, 39);
     lower.set_size_request(120, 39);
-    side.pack_start(upper, Gtk::PACK_SHRINK);
-    side.pack_start(logo, Gtk::PACK_EXPAND_WIDGET);
-    side.pack_end(lower, Gtk::PACK_SHRINK);
+    logo.set_vexpand(true);
+    panel.attach(main, 0, 0, 1, 3);
+    panel.attach(upper, 1, 0);
+    panel.attach(logo, 1, 1);
+    panel.attach(lower, 1, 2);
+    panel.set_focus_chain({&upper, &lower, &main, &logo});
 }
 
 } // namespace
 
 TfmModeling::TfmModeling(unsigned long applicationWindow)
     : applicationWindow_(applicationWindow),
-      pnChoose(Gtk::ORIENTATION_HORIZONTAL, 10),
-      chooseSide_(Gtk::ORIENTATION_VERTICAL, 8),
       bbChooseStart("&Запуск", DrawGlyphStates(GlyphKind::Start)),
       bbChooseClose("&Выход", DrawGlyphStates(GlyphKind::Exit)),
-      pnShow(Gtk::ORIENTATION_HORIZONTAL, 10),
-      showSide_(Gtk::ORIENTATION_VERTICAL, 8),
       bbShowBack("&Назад", DrawGlyphStates(GlyphKind::Back)),
       bbShowClose("&Выход", DrawGlyphStates(GlyphKind::Exit)),
       moveEnd_(*this, [this] { WMExitSizeMove(); })
@@ -124,23 +130,14 @@ void TfmModeling::BuildControls()
     bbShowBack.signal_clicked().connect(sigc::mem_fun(*this, &TfmModeling::bbShowBackClick));
     bbShowClose.signal_clicked().connect(sigc::mem_fun(*this, &TfmModeling::bbChooseCloseClick));
 
-    PlaceSideColumn(chooseSide_, bbChooseStart, frChooseLogo, bbChooseClose);
-    pnChoose.set_border_width(8);
-    pnChoose.pack_start(chooseListFrame_, Gtk::PACK_EXPAND_WIDGET);
-    pnChoose.pack_end(chooseSide_, Gtk::PACK_SHRINK);
-    pnChoose.set_focus_chain({&bbChooseStart, &bbChooseClose, &chooseListFrame_, &frChooseLogo});
-
-    PlaceSideColumn(showSide_, bbShowBack, frShowLogo, bbShowClose);
+    PlacePanel(pnChoose, chooseListFrame_, bbChooseStart, frChooseLogo, bbChooseClose);
+    PlacePanel(pnShow, pnApp, bbShowBack, frShowLogo, bbShowClose);
     pnApp.signal_allocated().connect([this](bool sizeChanged) {
         if (sizeChanged)
             pnAppResize();
         else
             pnAppRefit();
     });
-    pnShow.set_border_width(8);
-    pnShow.pack_start(pnApp, Gtk::PACK_EXPAND_WIDGET);
-    pnShow.pack_end(showSide_, Gtk::PACK_SHRINK);
-    pnShow.set_focus_chain({&bbShowBack, &bbShowClose, &pnApp, &frShowLogo});
 
     // Both panels are laid out over each other; only one is mapped.
     pnChoose.set_hexpand(true);
@@ -214,6 +211,8 @@ void TfmModeling::ShowPanel(bool showing)
     showing_ = showing;
     pnShow.set_child_visible(showing);
     pnChoose.set_child_visible(!showing);
+    // The keyboard stays in the shown panel.
+    panels_.set_focus_chain({showing ? &pnShow : &pnChoose});
 }
 
 void TfmModeling::lbChooseListDblClick()

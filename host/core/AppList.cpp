@@ -4,11 +4,11 @@
 #include "HostMessages.h"
 #include "LogFile.h"
 #include "Settings.h"
-#include "platform/DirectorySearch.h"
-#include "platform/LibraryLoader.h"
-#include "platform/Paths.h"
-#include "platform/TextEncoding.h"
-#include "platform/TrustVerifier.h"
+#include "platform/system/DirectorySearch.h"
+#include "platform/system/LibraryLoader.h"
+#include "platform/system/Paths.h"
+#include "platform/system/TextEncoding.h"
+#include "platform/system/TrustVerifier.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // One shared library loaded from a file.
 
-#include "platform/LibraryLoader.h"
+#include "platform/system/LibraryLoader.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 
 #include "HostError.h"
 #include "LogFile.h"
-#include "platform/Paths.h"
-#include "platform/TextEncoding.h"
+#include "platform/system/Paths.h"
+#include "platform/system/TextEncoding.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #include "Application.h"
 
-#include "ForeignErrorText.h"
-#include "HostMessages.h"
-#include "platform/MessageBox.h"
+#include "core/ForeignErrorText.h"
+#include "core/HostMessages.h"
+#include "platform/x11/MessageBox.h"
 
 #include <gdkmm/display.h>
 #include <glibmm/exceptionhandler.h>
@@ -45,14 +45,14 @@ void tApplication::QueryEndSession()
         mainForm_->WMQueryEndSession();
 }
 
-// A session end that comes before the main form exists is dispatched by the
-// form's first loop; only a box shown without a form (a start-up error) is
+// A session end that comes while the main form is made waits for the form's
+// loop. Without a form only the box of a failed start runs a loop: it is
 // ended here.
 void tApplication::EndSession(bool ending)
 {
     if (mainForm_)
         mainForm_->WMEndSession(ending);
-    else if (ending && platform::SessionEnd::InNestedLoop())
+    else if (ending)
         EndSessionNow();
 }
 

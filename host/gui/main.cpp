@@ -1,6 +1,6 @@
 #include "Application.h"
 #include "HostMain.h"
-#include "platform/CommandLine.h"
+#include "platform/system/CommandLine.h"
 
 #include <pango/pangocairo.h>
 

@@ -1,7 +1,7 @@
 #include "InstanceLock.h"
 
-#include "../HostError.h"
-#include "../HostMessages.h"
+#include "core/HostError.h"
+#include "core/HostMessages.h"
 #include "SystemError.h"
 
 #include <cerrno>

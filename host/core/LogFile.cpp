@@ -2,10 +2,10 @@
 
 #include "HostError.h"
 #include "HostMessages.h"
-#include "platform/CommandLine.h"
-#include "platform/Paths.h"
-#include "platform/PlainFile.h"
-#include "platform/SystemError.h"
+#include "platform/system/CommandLine.h"
+#include "platform/system/Paths.h"
+#include "platform/system/PlainFile.h"
+#include "platform/system/SystemError.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
 #include "HostMessages.h"
 
-#include "platform/TextEncoding.h"
+#include "platform/system/TextEncoding.h"
 
 #include <cstdarg>
 #include <cstdio>

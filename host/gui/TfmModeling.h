@@ -2,15 +2,14 @@
 // The host's main form: the model list (pnChoose) or the running model
 // embedded in pnApp (pnShow), the logo frame at the right of both.
 
-#include "AppList.h"
+#include "core/AppList.h"
 #include "BitmapButton.h"
 #include "ClipboardKeeper.h"
-#include "Settings.h"
+#include "core/Settings.h"
 #include "TfrLogo.h"
-#include "platform/EmbedPanel.h"
-#include "platform/MoveEndDetector.h"
+#include "platform/x11/EmbedPanel.h"
+#include "platform/x11/MoveEndDetector.h"
 
-#include <gtkmm/box.h>
 #include <gtkmm/grid.h>
 #include <gtkmm/liststore.h>
 #include <gtkmm/scrolledwindow.h>
@@ -82,15 +81,13 @@ private:
     Glib::RefPtr<Gtk::ListStore> items_;
 
     Gtk::Grid panels_;
-    Gtk::Box pnChoose;
-    Gtk::Box chooseSide_;
+    Gtk::Grid pnChoose;
     TBitmapButton bbChooseStart;
     TBitmapButton bbChooseClose;
     Gtk::ScrolledWindow chooseListFrame_;
     Gtk::TreeView lbChooseList;
     TfrLogo frChooseLogo;
-    Gtk::Box pnShow;
-    Gtk::Box showSide_;
+    Gtk::Grid pnShow;
     TBitmapButton bbShowBack;
     TBitmapButton bbShowClose;
     platform::EmbedPanel pnApp;

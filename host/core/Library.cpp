@@ -2,8 +2,8 @@
 
 #include "HostError.h"
 #include "HostMessages.h"
-#include "platform/LibraryLoader.h"
-#include "platform/TextEncoding.h"
+#include "platform/system/LibraryLoader.h"
+#include "platform/system/TextEncoding.h"
 
 #include <utility>
 

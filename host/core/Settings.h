@@ -3,7 +3,7 @@
 // written to a plain settings file or one section of an INI file.
 
 #include "SettingsLines.h"
-#include "platform/ReadWriteLock.h"
+#include "platform/system/ReadWriteLock.h"
 
 #include <cstddef>
 #include <memory>

@@ -1,16 +1,16 @@
 #include "HostMain.h"
 
 #include "Application.h"
-#include "ForeignErrorText.h"
-#include "HostError.h"
-#include "HostMessages.h"
-#include "LogFile.h"
-#include "ProductName.h"
-#include "platform/CommandLine.h"
-#include "platform/InstanceLock.h"
-#include "platform/MessageBox.h"
-#include "platform/Paths.h"
-#include "platform/TopLevelWindows.h"
+#include "core/ForeignErrorText.h"
+#include "core/HostError.h"
+#include "core/HostMessages.h"
+#include "core/LogFile.h"
+#include "core/ProductName.h"
+#include "platform/system/CommandLine.h"
+#include "platform/system/InstanceLock.h"
+#include "platform/x11/MessageBox.h"
+#include "platform/system/Paths.h"
+#include "platform/x11/TopLevelWindows.h"
 
 #include <gdk/gdkx.h>
 

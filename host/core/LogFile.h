@@ -2,8 +2,8 @@
 // The host's text log: time-stamped lines appended to one file, written only
 // when the program was started with the switch LOG.
 
-#include "platform/DateTimeFormat.h"
-#include "platform/ReadWriteLock.h"
+#include "platform/system/DateTimeFormat.h"
+#include "platform/system/ReadWriteLock.h"
 
 #include <memory>
 #include <string>
