@@ -25,19 +25,60 @@ function(modeling_add_qt_model target)
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
 endfunction()
 
-# modeling_add_model_library(<target> SOURCES <files...>)
+# modeling_add_model_library(<target> SOURCES <files...> [LINK <libraries...>])
 #
 # A model's own computation (its model/ folder): a static library without
 # Qt widgets that the plug-in, the unit tests and the benchmarks link, with
-# the plug-ins' hidden visibility; model/ is its include folder.
+# the plug-ins' hidden visibility; model/ is its include folder. LINK names
+# the libraries its headers build on (another model library, space-vector).
 function(modeling_add_model_library target)
-  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
   add_library(${target} STATIC ${ARG_SOURCES})
   set_target_properties(${target} PROPERTIES
     POSITION_INDEPENDENT_CODE ON
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/model)
+  if(ARG_LINK)
+    target_link_libraries(${target} PUBLIC ${ARG_LINK})
+  endif()
+endfunction()
+
+# modeling_add_model_pictures(<target> SOURCES <files...> PICTURES <names...>
+#                             COMMENT <text>)
+#
+# Pictures painted at build time: a program on the schematic painter
+# (pictures/) that writes the named files into the folder given as its
+# argument, the program folder's Plugins/. <target> is built with everything
+# and names the pictures for the tests that need them.
+function(modeling_add_model_pictures target)
+  cmake_parse_arguments(ARG "" "COMMENT" "SOURCES;PICTURES" ${ARGN})
+  set(program ${target}-program)
+  add_executable(${program} ${ARG_SOURCES})
+  target_link_libraries(${program} PRIVATE qt-schematic-painter)
+  list(TRANSFORM ARG_PICTURES PREPEND ${MODELING_PLUGIN_DIR}/ OUTPUT_VARIABLE files)
+  add_custom_command(OUTPUT ${files}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+            $<TARGET_FILE:${program}> ${MODELING_PLUGIN_DIR}
+    DEPENDS ${program}
+    COMMENT ${ARG_COMMENT}
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${files})
+endfunction()
+
+# modeling_add_model_checks()
+#
+# The model's tests/ and benchmarks/ folders (those it has), when the tests
+# are built.
+function(modeling_add_model_checks)
+  if(NOT MODELING_TESTS)
+    return()
+  endif()
+  foreach(folder tests benchmarks)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+      add_subdirectory(${folder})
+    endif()
+  endforeach()
 endfunction()
 
 # modeling_add_qt_plugin_test(<name> SOURCES <files...> [X11] [WINDOW_MANAGER]
@@ -139,19 +180,9 @@ endfunction()
 #
 # An end-to-end test of a model in the real Modeling under Xvfb and a window
 # manager, on tests/e2e/model_e2e.py: the script finds the built plug-ins and
-# pictures in MODEL_PLUGIN_DIR and leaves its screenshots and program folders
-# in e2e-artefacts/<name>/ of the build tree.
+# pictures in MODEL_PLUGIN_DIR.
 function(modeling_add_model_e2e name)
   cmake_parse_arguments(ARG "" "SCRIPT" "" ${ARGN})
-  if(NOT TARGET Modeling)
-    return()
-  endif()
-  find_package(Python3 REQUIRED COMPONENTS Interpreter)
-  modeling_add_x11_test(${name} WINDOW_MANAGER
-    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_SCRIPT}
-    ENVIRONMENT MODELING_EXE=$<TARGET_FILE:Modeling> MODEL_PLUGIN_DIR=${MODELING_PLUGIN_DIR}
-                E2E_FIXTURES=${CMAKE_BINARY_DIR}/e2e-fixtures
-                E2E_ARTEFACTS=${CMAKE_BINARY_DIR}/e2e-artefacts/${name} E2E_WM=1
-                PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/e2e PYTHONDONTWRITEBYTECODE=1
-    LABELS e2e)
+  modeling_add_e2e_test(${name} SCRIPT ${ARG_SCRIPT} FIXTURES ${CMAKE_BINARY_DIR}/e2e-fixtures WINDOW_MANAGER
+    ENVIRONMENT MODEL_PLUGIN_DIR=${MODELING_PLUGIN_DIR})
 endfunction()

@@ -97,6 +97,10 @@ TfmModeling::TfmModeling(unsigned long applicationWindow)
 
 TfmModeling::~TfmModeling()
 {
+    // The main loop runs while the clipboard changes hands: all is still there.
+    if (tModelingApp* app = showing_ && appList_ ? appList_->GetApp(SelectedIndex()) : nullptr)
+        clipboard_.TakeOverFrom(app->pmGetHandle());
+    clipboard_.HandToManager();
     DestroyObjects();
 }
 
@@ -251,6 +255,7 @@ void TfmModeling::bbShowBackClick()
     }
     const std::string name = LogName(*app);
     WriteHostLog("Closing " + name + "...");
+    clipboard_.TakeOverFrom(app->pmGetHandle());
     app->pmDone();
     WriteHostLog("Closed " + name + ".");
     set_title(kProductName);

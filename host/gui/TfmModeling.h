@@ -4,6 +4,7 @@
 
 #include "core/AppList.h"
 #include "BitmapButton.h"
+#include "ClipboardKeeper.h"
 #include "core/Settings.h"
 #include "TfrLogo.h"
 #include "platform/x11/EmbedPanel.h"
@@ -65,6 +66,8 @@ private:
     unsigned long applicationWindow_;
     std::unique_ptr<tSettings> settings_;
     std::unique_ptr<tAppList> appList_;
+    // What a model copied, kept after the model is done.
+    ClipboardKeeper clipboard_;
     bool closeQueryEnabled_ = true;
     bool showing_ = false;
     std::function<void()> closed_;

@@ -2,6 +2,7 @@
 // Writes INPUT to OUTPUT with a detached CMS signature over its content
 // appended behind the plug-in signature trailer.
 
+#include "platform/system/OpenSslPointers.h"
 #include "platform/system/SignatureTrailer.h"
 
 #include <openssl/cms.h>
@@ -18,15 +19,10 @@
 
 namespace {
 
-template <auto Free>
-struct Deleter {
-    template <typename T>
-    void operator()(T* p) const { Free(p); }
-};
-using BioPtr = std::unique_ptr<BIO, Deleter<BIO_free_all>>;
-using KeyPtr = std::unique_ptr<EVP_PKEY, Deleter<EVP_PKEY_free>>;
-using CertPtr = std::unique_ptr<X509, Deleter<X509_free>>;
-using CmsPtr = std::unique_ptr<CMS_ContentInfo, Deleter<CMS_ContentInfo_free>>;
+using platform::BioChainPtr;
+using platform::CertificatePtr;
+using platform::CmsPtr;
+using platform::KeyPtr;
 
 int Fail(const std::string& what)
 {
@@ -49,12 +45,12 @@ int main(int argc, char** argv)
     if (argc != 5)
         return Fail("usage: sign-plugin KEY CERT INPUT OUTPUT");
 
-    BioPtr keyFile(BIO_new_file(argv[1], "r"));
+    BioChainPtr keyFile(BIO_new_file(argv[1], "r"));
     KeyPtr key(keyFile ? PEM_read_bio_PrivateKey(keyFile.get(), nullptr, nullptr, nullptr) : nullptr);
     if (!key)
         return Fail(std::string("cannot read key ") + argv[1]);
-    BioPtr certFile(BIO_new_file(argv[2], "r"));
-    CertPtr cert(certFile ? PEM_read_bio_X509(certFile.get(), nullptr, nullptr, nullptr) : nullptr);
+    BioChainPtr certFile(BIO_new_file(argv[2], "r"));
+    CertificatePtr cert(certFile ? PEM_read_bio_X509(certFile.get(), nullptr, nullptr, nullptr) : nullptr);
     if (!cert)
         return Fail(std::string("cannot read certificate ") + argv[2]);
 
@@ -63,7 +59,7 @@ int main(int argc, char** argv)
     if (!ok)
         return Fail(std::string("cannot read ") + argv[3]);
 
-    BioPtr data(BIO_new_mem_buf(content.data(), static_cast<int>(content.size())));
+    BioChainPtr data(BIO_new_mem_buf(content.data(), static_cast<int>(content.size())));
     CmsPtr cms(CMS_sign(cert.get(), key.get(), nullptr, data.get(),
                         CMS_DETACHED | CMS_BINARY | CMS_NOSMIMECAP));
     if (!cms)

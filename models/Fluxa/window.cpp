@@ -123,6 +123,8 @@ void window::updateControls()
     densityLabel->setText(QStringLiteral("Плотность обмотки (")
                           + QString::asprintf("%3.2f", double(densitySlider->value() / 1000.0f))
                           + QStringLiteral(" витков/мм) : "));
+    // Twice the slider position in milliamperes, the model's I being the
+    // position / 1000: the field read-outs correspond to this label.
     currentLabel->setText(QStringLiteral("Сила тока (") + QString::asprintf("%d", currentSlider->value() * 10 / 5)
                           + QStringLiteral(" мА) : "));
 }

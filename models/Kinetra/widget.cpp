@@ -1,7 +1,9 @@
 #include "widget.h"
 
+#include "AxisRange.h"
 #include "ClipboardTable.h"
 #include "ControlBuilders.h"
+#include "FixedText.h"
 #include "ModelWindowEvents.h"
 #include "RecordGraph.h"
 #include "TableFullBox.h"
@@ -28,12 +30,6 @@ struct SliderRange
     int maximum;
 };
 
-struct AxisRange
-{
-    double lower;
-    double upper;
-};
-
 // What choosing each system sets; index 0 ("no system") sets none of it.
 struct SystemLook
 {
@@ -51,6 +47,8 @@ const SystemLook &lookOf(int system)
     static const SystemLook pendulum{
         {QStringLiteral("Координата оси маятника"), QStringLiteral(" "), QStringLiteral("Сила натяжения нити P")},
         false,
+        // "мс" over a time column that holds microseconds (t × 10^6): the
+        // model's tables are written so on purpose.
         {QStringLiteral("t, мс"), QStringLiteral("x, м"), QStringLiteral("P, Н")},
         {{125, 2000}, {416, 2083}, {50, 1000}, {50, 1000}},
         {950, 1250, 250, 250},
@@ -82,11 +80,6 @@ struct TimeWindow
 };
 constexpr TimeWindow timeWindows[] = {{0.9, 0.1}, {4.5, 0.5}, {9.0, 1.0}};
 
-QString fixed(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
-
 } // namespace
 
 widget::widget(QWidget *parent) : QWidget(parent)
@@ -111,6 +104,9 @@ widget::widget(QWidget *parent) : QWidget(parent)
     timer = named(new QTimer(this), "timer");
     timer->setInterval(timerInterval);
     connect(timer, &QTimer::timeout, this, &widget::replot);
+    // By name, beside the pointer connects above: setNewCircuit has default
+    // arguments, which a pointer connect to the one-argument signal cannot
+    // fill; the other two keep the same form and order of connection.
     connect(systemBox, SIGNAL(currentIndexChanged(int)), this, SLOT(setNewCircuit(int)));
     connect(systemBox, SIGNAL(currentIndexChanged(int)), this, SLOT(initSliders(int)));
     connect(timeWindowBox, SIGNAL(currentIndexChanged(int)), this, SLOT(SetNewTimeResolution(int)));

@@ -2,6 +2,7 @@
 
 #include "ClipboardTable.h"
 #include "ControlBuilders.h"
+#include "FixedText.h"
 #include "ModelWindowEvents.h"
 #include "RecordGraph.h"
 #include "TableFullBox.h"
@@ -22,11 +23,6 @@ namespace {
 constexpr int timerInterval = 16;
 constexpr int halfTurn = 1571;
 constexpr int fullTurn = 3142;
-
-QString fixed(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
 
 // An angle parameter in degrees, as the labels show it.
 QString degrees(float radians)

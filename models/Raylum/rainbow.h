@@ -18,6 +18,7 @@ public:
     explicit rainbow(const LensBench &bench, QWidget *parent = nullptr);
 
 public slots:
+    // "toogle" as the slots have always been named (the window connects them).
     void toogleShowNormals(bool isShown);
     void toogleShowReverseRays(bool isShown);
 

@@ -49,6 +49,8 @@ Widget::Widget(QWidget *parent) : QWidget(parent)
     setMinimumSize(800, 600);
     resize(800, 600);
 
+    // The "c" of "cек" is the Latin letter, as the copied tables have always
+    // had it; the point of "гр. К" becomes a comma on copy like every other.
     table = named(new ClipboardTable({QStringLiteral("t, cек"), QStringLiteral("P, Па"), QStringLiteral("V, мл"),
                                       QStringLiteral("T, гр. К")},
                                      4, this),
@@ -251,6 +253,7 @@ void Widget::getSliders()
                         + QString::number(p.sweptMillilitresPerSecond(), 'f', 4) + QStringLiteral(" мл/с)"));
     amountLabel->setText(QStringLiteral("Количество газа (") + QString::number(p.amountFactor, 'f', 2)
                          + QStringLiteral(" моль)"));
+    // The "x" before the ratio is the Latin letter.
     ratioLabel->setText(QStringLiteral("Коэффициент сжатия, x") + QString::number(p.compressionRatio, 'f', 1)
                         + QStringLiteral(" раз"));
 }

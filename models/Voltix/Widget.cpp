@@ -1,5 +1,6 @@
 #include "Widget.h"
 
+#include "AxisRange.h"
 #include "CircuitElements.h"
 #include "ClipboardTable.h"
 #include "ControlBuilders.h"
@@ -22,12 +23,6 @@
 #include <array>
 
 namespace {
-
-struct AxisRange
-{
-    double lower;
-    double upper;
-};
 
 // Presets of the vertical range combo boxes, by index.
 constexpr std::array<AxisRange, 3> voltageRanges{{{-5.1, 5.1}, {-12.1, 12.1}, {-24.1, 24.1}}};
@@ -74,6 +69,8 @@ Widget::Widget(QWidget *parent)
 void Widget::setupPlots()
 {
     plot = named(new plotWidget, "plot");
+    // The plot takes each graph over as it is made and deletes it: the
+    // pointers are not kept, the graphs are reached as plot->graph(i).
     new RecordGraph(plot->xAxis, plot->yAxis);
     new RecordGraph(plot->xAxis, plot->yAxis2);
     new RecordGraph(plot->xAxis, plot->yAxis);
@@ -114,6 +111,8 @@ void Widget::setupControls()
     runButton = namedButton("runButton", QStringLiteral("Запустить"));
     copyButton = namedButton("copyButton", QStringLiteral("Скопировать"));
 
+    // Twice on purpose: the first call turns the supply on (it toggles), the
+    // second off again, so the window starts off with "Включить" on the button.
     setTurnOnOff(false);
     setTurnOnOff(false);
 
@@ -198,6 +197,8 @@ void Widget::resetModel()
 void Widget::replot()
 {
     if (running) {
+        // The model time of every running tick goes to the debug output on
+        // purpose: a trace for a debugger, not a text for the user.
         qDebug() << model.modelTime();
         if (const auto sample = model.advance(circuitBox->currentIndex())) {
             plot->graph(0)->addData(sample->time, sample->voltage);
@@ -279,6 +280,8 @@ void Widget::setNewCircuit(int ind)
         QString voltageName;
         QString currentName;
     } names[] = {
+        // The capacitor's "C" is the Latin letter, the oscillating circuit's
+        // "С" the Cyrillic one: both are kept as the legends have them.
         {QStringLiteral("Напряжение на C"), QStringLiteral("Ток в цепи")},
         {QStringLiteral("Напряжение на L"), QStringLiteral("Ток через L")},
         {QStringLiteral("Напряжение на С"), QStringLiteral("Ток в цепи")},

@@ -88,6 +88,25 @@ def copy_table(window, button):
         holder.wait(10)
 
 
+def table_rows(table, header, row):
+    """The rows of a copied table below its header, after checking the header,
+    the final line feed, that no decimal point is left and every row against
+    the pattern."""
+    check(table.startswith(header), "the table's header: %r" % table[:120])
+    check("." not in table, "a decimal point left in the table")
+    rows = table[len(header):].split("\n")
+    check(rows[-1] == "", "the table ends with a line feed")
+    rows = rows[:-1]
+    for line in rows:
+        check(row.match(line), "a row of the table: %r" % line)
+    return rows
+
+
+def table_numbers(rows):
+    """The rows' cells as numbers (decimal commas)."""
+    return [[float(cell.replace(",", ".")) for cell in row.split("\t")] for row in rows]
+
+
 def picture_difference(window, position, file):
     """Pixels that differ between the picture file of the plug-in folder and
     the window's content at the position, at the best offset within 4 pixels."""

@@ -1,5 +1,6 @@
 #include "TrustVerifier.h"
 
+#include "OpenSslPointers.h"
 #include "SignatureTrailer.h"
 
 #include <openssl/cms.h>
@@ -18,15 +19,6 @@
 namespace platform {
 namespace {
 
-template <auto Free>
-struct Deleter {
-    template <typename T>
-    void operator()(T* p) const { Free(p); }
-};
-using BioChainPtr = std::unique_ptr<BIO, Deleter<BIO_free_all>>;
-using CmsPtr = std::unique_ptr<CMS_ContentInfo, Deleter<CMS_ContentInfo_free>>;
-using StoreContextPtr = std::unique_ptr<X509_STORE_CTX, Deleter<X509_STORE_CTX_free>>;
-
 void FreeCertificates(STACK_OF(X509)* certificates)
 {
     sk_X509_pop_free(certificates, X509_free);
@@ -36,8 +28,8 @@ void FreeStack(STACK_OF(X509)* certificates)
     sk_X509_free(certificates);
 }
 // A stack that owns its certificates, and one that only refers to them.
-using CertificatesPtr = std::unique_ptr<STACK_OF(X509), Deleter<FreeCertificates>>;
-using CertificateRefsPtr = std::unique_ptr<STACK_OF(X509), Deleter<FreeStack>>;
+using CertificatesPtr = std::unique_ptr<STACK_OF(X509), OpenSslDeleter<FreeCertificates>>;
+using CertificateRefsPtr = std::unique_ptr<STACK_OF(X509), OpenSslDeleter<FreeStack>>;
 
 constexpr std::size_t kContentPiece = 64 * 1024;
 
@@ -46,7 +38,7 @@ constexpr std::size_t kContentPiece = 64 * 1024;
 // per process.
 X509_STORE* TrustedStore()
 {
-    static std::unique_ptr<X509_STORE, Deleter<X509_STORE_free>> store([] {
+    static std::unique_ptr<X509_STORE, OpenSslDeleter<X509_STORE_free>> store([] {
         X509_STORE* made = X509_STORE_new();
         if (!made)
             return made;

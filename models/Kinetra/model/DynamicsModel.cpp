@@ -103,6 +103,7 @@ void DynamicsModel::writePendulumHistory(Record &record)
     const double restingTension = s.mass * gravity;
     do {
         record.samples.push_back({s.time, {-s.axlePos, 0.0, restingTension}});
+        // The table's time is in microseconds under its header "t, мс".
         record.rows.push_back({{s.time * 1e6, -s.axlePos, restingTension, 0.0}, 3});
         s.time += historyStepFactor * s.timeStep;
     } while (!(s.time > 0));

@@ -2,6 +2,7 @@
 // The real Kinetra.mdl started as the host would, with the helpers its tests
 // share: the plot, the recorded table and the choice of a system.
 
+#include "CopiedTable.h"
 #include "ModelWindowTest.h"
 #include "PlotInput.h"
 
@@ -47,12 +48,6 @@ protected:
         tick(ticks);
         click(button("runButton"));
     }
-    // The rows of the table after its header.
-    QStringList rows(const QString &text)
-    {
-        QStringList lines = text.split('\n');
-        lines.removeFirst();
-        lines.removeLast();  // after the last line feed
-        return lines;
-    }
+    // The rows of the table after its header, whichever system's it is.
+    QStringList rows(const QString &text) { return tableRows(text, text.section('\n', 0, 0) + '\n'); }
 };

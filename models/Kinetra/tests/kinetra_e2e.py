@@ -9,7 +9,7 @@ Control positions are those of the model window at the host's default panel
 import re
 import time
 
-from model_e2e import choose_item, clipboard_text, copy_table, leave_model, model_program, start_model
+from model_e2e import choose_item, clipboard_text, copy_table, leave_model, model_program, start_model, table_rows
 from modeling_e2e import check, click, geometry, run, screenshot, wait_for
 
 TITLE = "Динамика"
@@ -47,16 +47,8 @@ def copies_empty_table(window):
     wait_for("the empty table on the clipboard", lambda: clipboard_text() == "")
 
 
-def table_rows(table, header):
-    check(table.startswith(header), "the table's header: %r" % table[:60])
-    check("." not in table, "a decimal point left in the table")
-    rows = table[len(header):].split("\n")
-    check(rows[-1] == "", "the table ends with a line feed")
-    rows = rows[:-1]
-    row = re.compile("^%s(\t%s){%d}$" % (CELL, CELL, header.count("\t")))
-    for line in rows:
-        check(row.match(line), "a row of the table: %r" % line)
-    return rows
+def kinetra_rows(table, header):
+    return table_rows(table, header, re.compile("^%s(\t%s){%d}$" % (CELL, CELL, header.count("\t"))))
 
 
 def wait_rows(window, header, count):
@@ -65,7 +57,7 @@ def wait_rows(window, header, count):
         table = copy(window)
         return table.startswith(header) and table.count("\n") - 1 == count
     wait_for("%d rows under %r" % (count, header), probe)
-    return table_rows(copy(window), header)
+    return kinetra_rows(copy(window), header)
 
 
 def dynamics_run():
@@ -83,27 +75,27 @@ def dynamics_run():
     # A denser disc, while stopped: a reset with the new weight.
     press(window, DENSITY_SLIDER_RIGHT)
     wait_for("the heavier pendulum's history",
-             lambda: table_rows(copy(window), PENDULUM_HEADER)[:1] != history[:1])
-    heavier = table_rows(copy(window), PENDULUM_HEADER)
+             lambda: kinetra_rows(copy(window), PENDULUM_HEADER)[:1] != history[:1])
+    heavier = kinetra_rows(copy(window), PENDULUM_HEADER)
     check(len(heavier) == 100, "a slider while stopped resets: %d rows" % len(heavier))
     check(float(heavier[0].split("\t")[2].replace(",", ".")) > 11.84, "heavier: %r" % heavier[0])
 
     # Running: four rows a tick, copied while the run goes on.
     press(window, RUN_BUTTON)
     time.sleep(1.0)
-    first = table_rows(copy(window), PENDULUM_HEADER)
+    first = kinetra_rows(copy(window), PENDULUM_HEADER)
     check(len(first) >= 100 + 4 * 20, "rows after a second of running: %d" % len(first))
     check(first[100].startswith("1,0000\t"), "the first live row: %r" % first[100])
     screenshot("kinetra-pendulum-running")
     time.sleep(0.5)
-    second = table_rows(copy(window), PENDULUM_HEADER)
+    second = kinetra_rows(copy(window), PENDULUM_HEADER)
     check(len(second) > len(first) and second[:len(first)] == first, "the table grows while the model runs")
 
     press(window, RUN_BUTTON)
     time.sleep(0.3)
-    stopped = table_rows(copy(window), PENDULUM_HEADER)
+    stopped = kinetra_rows(copy(window), PENDULUM_HEADER)
     time.sleep(0.5)
-    check(table_rows(copy(window), PENDULUM_HEADER) == stopped, "the stopped record stays as it is")
+    check(kinetra_rows(copy(window), PENDULUM_HEADER) == stopped, "the stopped record stays as it is")
 
     press(window, RESET_BUTTON)
     wait_rows(window, PENDULUM_HEADER, 100)
@@ -114,7 +106,7 @@ def dynamics_run():
     check(relaxed[0].split("\t")[1:3] == ["0,0294", "1,0000"], "the relaxed weights: %r" % relaxed[0])
     press(window, RUN_BUTTON)
     time.sleep(1.0)
-    running = table_rows(copy(window), PULLEY_HEADER)
+    running = kinetra_rows(copy(window), PULLEY_HEADER)
     check(len(running) >= 100 + 20, "pulley rows after a second: %d" % len(running))
     screenshot("kinetra-pulley-running")
     press(window, RUN_BUTTON)

@@ -1,5 +1,6 @@
 // The copied table, read back from the X clipboard by another program while
 // the model goes on running, and the table's size limit.
+#include "CopiedTable.h"
 #include "MotivaWindow.h"
 
 #include <QMessageBox>
@@ -7,21 +8,6 @@
 namespace {
 
 using MotivaClipboard = MotivaWindow;
-
-QString cell(double value)
-{
-    return QString::number(value, 'f', 4).replace('.', ',');
-}
-
-QStringList rowsOf(const QString &table, const QString &header)
-{
-    EXPECT_TRUE(table.startsWith(header)) << table.left(60).toStdString();
-    EXPECT_TRUE(table.endsWith('\n'));
-    EXPECT_FALSE(table.contains('.'));
-    QStringList lines = table.mid(header.size()).split('\n');
-    lines.removeLast();
-    return lines;
-}
 
 TEST_F(MotivaClipboard, CopiesWhileRunningHoldTheRowsSoFarWithDecimalCommas)
 {
@@ -32,21 +18,21 @@ TEST_F(MotivaClipboard, CopiesWhileRunningHoldTheRowsSoFarWithDecimalCommas)
     step(5);
     click(button("copyButton"));
     tick(3);  // the run goes on while another program reads the clipboard
-    const QStringList first = rowsOf(readClipboardText(), "t, с\tx, м\ty, м\n");
+    const QStringList first = tableRows(readClipboardText(), "t, с\tx, м\ty, м\n");
     ASSERT_GE(first.size(), 5);
     EXPECT_EQ(first.first(), "0,0100\t0,0050\t0,0250");  // 0.5 m/s current, 2.5 m/s across
     EXPECT_TRUE(running());
 
     step(5);
     click(button("copyButton"));
-    const QStringList second = rowsOf(readClipboardText(), "t, с\tx, м\ty, м\n");
+    const QStringList second = tableRows(readClipboardText(), "t, с\tx, м\ty, м\n");
     EXPECT_GE(second.size(), first.size() + 5);
     EXPECT_EQ(second.mid(0, first.size()), first);
     // The rows copied are the points plotted up to the copy.
     const auto x = points(0), y = points(1);
     ASSERT_GE(y.size(), static_cast<std::size_t>(second.size()));
     for (int i = 0; i < second.size(); ++i)
-        EXPECT_EQ(second[i], cell(x[i].key) + '\t' + cell(x[i].value) + '\t' + cell(y[i].value)) << i;
+        EXPECT_EQ(second[i], tableCell(x[i].key) + '\t' + tableCell(x[i].value) + '\t' + tableCell(y[i].value)) << i;
 
     choose(Oscillations);
     click(button("copyButton"));
@@ -67,7 +53,7 @@ TEST_F(MotivaClipboard, FullTableStopsTheRunKeepsItsRowsAndSaysSo)
     box->close();
 
     const auto x = points(0);
-    const QStringList table = rowsOf(copiedTable(), header);
+    const QStringList table = tableRows(copiedTable(), header);
     ASSERT_EQ(static_cast<std::size_t>(table.size()), x.size());
     EXPECT_GE(table.size(), 8);
     EXPECT_LT(table.size(), 20);

@@ -1,6 +1,7 @@
 // Runs through the real plug-in: start, pause, the end of a crossing or a
 // flight, a new start, the launch values, the force read-out, the scrolling
 // time axis and the table.
+#include "CopiedTable.h"
 #include "MotivaWindow.h"
 
 #include <cmath>
@@ -20,19 +21,10 @@ double readout(const QString &text, const QString &name)
 // The rows of a copied table after its header, split into cells.
 std::vector<QStringList> rows(const QString &table, const QString &header)
 {
-    EXPECT_TRUE(table.startsWith(header)) << table.left(60).toStdString();
-    EXPECT_TRUE(table.endsWith('\n'));
     std::vector<QStringList> cells;
-    QStringList lines = table.mid(header.size()).split('\n');
-    lines.removeLast();
-    for (const QString &line : lines)
+    for (const QString &line : tableRows(table, header))
         cells.push_back(line.split('\t'));
     return cells;
-}
-
-QString cell(double value)
-{
-    return QString::number(value, 'f', 4).replace('.', ',');
 }
 
 TEST_F(MotivaWindow, BoatRunEndsPastTheFarBankAndTheNextStartCrossesAfresh)
@@ -53,7 +45,7 @@ TEST_F(MotivaWindow, BoatRunEndsPastTheFarBankAndTheNextStartCrossesAfresh)
     EXPECT_NEAR(x.back().value, 0.5 * x.back().key, 1e-6);
     const auto table = rows(copiedTable(), "t, с\tx, м\ty, м\n");
     ASSERT_EQ(table.size(), y.size());
-    EXPECT_EQ(table.back(), QStringList({cell(y.back().key), cell(x.back().value), cell(y.back().value)}));
+    EXPECT_EQ(table.back(), QStringList({tableCell(y.back().key), tableCell(x.back().value), tableCell(y.back().value)}));
 
     // Nothing moves after the end, while the timer goes on.
     step(5);
@@ -161,7 +153,7 @@ TEST_F(MotivaWindow, BallEndsBelowTheGroundAndItsTableHoldsTheHeight)
     const auto table = rows(copiedTable(), "t, с\tx, м\ty, м\n");
     ASSERT_EQ(table.size(), height.size());
     for (std::size_t i = 0; i < table.size(); ++i)
-        EXPECT_EQ(table[i][2], cell(height[i].value)) << i;
+        EXPECT_EQ(table[i][2], tableCell(height[i].value)) << i;
     EXPECT_EQ(table.back()[2].left(2), "-0");
 }
 
@@ -196,7 +188,7 @@ TEST_F(MotivaWindow, CopiedTableKeepsItsCommasAndRowsMatchThePlot)
     const auto x = points(0), y = points(1);
     ASSERT_EQ(table.size(), x.size());
     for (std::size_t i = 0; i < table.size(); ++i)
-        EXPECT_EQ(table[i], QStringList({cell(x[i].key), cell(x[i].value), cell(y[i].value)})) << i;
+        EXPECT_EQ(table[i], QStringList({tableCell(x[i].key), tableCell(x[i].value), tableCell(y[i].value)})) << i;
 
     // Rows added after a copy get their commas on the next copy.
     click(button("runButton"));

@@ -9,7 +9,8 @@ Control positions are those of the model window at the host's default panel
 import re
 import time
 
-from model_e2e import choose_item, copy_table, leave_model, model_program, model_window, start_model
+from model_e2e import choose_item, copy_table, leave_model, model_program, model_window, start_model, table_numbers, \
+    table_rows
 from modeling_e2e import check, click, run, screenshot, visible_windows, wait_for, xdotool
 
 TITLE = "Механические явления"
@@ -28,19 +29,8 @@ SPEED_SLIDER = (300, 372)
 INERT_SPOT = (600, 220)  # the force read-out's line
 
 
-def table_rows(table, header):
-    check(table.startswith(header), "the table's header: %r" % table[:60])
-    check("." not in table, "a decimal point left in the table")
-    rows = table[len(header):].split("\n")
-    check(rows[-1] == "", "the table ends with a line feed")
-    rows = rows[:-1]
-    for row in rows:
-        check(ROW.match(row), "a row of the table: %r" % row)
-    return [[float(cell.replace(",", ".")) for cell in row.split("\t")] for row in rows]
-
-
 def copy_rows(window, header=METRES):
-    return table_rows(copy_table(window, COPY_BUTTON), header)
+    return table_numbers(table_rows(copy_table(window, COPY_BUTTON), header, ROW))
 
 
 def wait_rows(window, count, header=METRES):

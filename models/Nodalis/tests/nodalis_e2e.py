@@ -11,8 +11,7 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.environ["E2E_HELPERS"])
-from modeling_e2e import (PRODUCT, Failure, Program, check, click, run, screenshot, type_keys,  # noqa: E402
+from modeling_e2e import (PRODUCT, Failure, Program, check, click, run, screenshot, type_keys,
                           wait_for, window_name, xdotool)
 
 TITLE = "Стоячие волны"

@@ -4,6 +4,8 @@
 
 double waveNumber(double wavelength)
 {
+    // 6.28318524, not the full-precision 2π: the curves are those of this
+    // constant.
     return 6.28318524 / (wavelength * 0.001);
 }
 

@@ -2,6 +2,7 @@
 // The real Thermix.mdl started as the host starts it, with helpers to read
 // its table and its plots and to run it faster than its timer.
 
+#include "CopiedTable.h"
 #include "ModelWindowTest.h"
 #include "PlotInput.h"
 
@@ -56,21 +57,13 @@ protected:
     // decimals after a comma.
     static std::vector<Row> rows(const QString &table)
     {
-        EXPECT_TRUE(table.startsWith(header())) << table.left(60).toStdString();
-        EXPECT_FALSE(table.contains('.'));
-        EXPECT_TRUE(table.endsWith('\n'));
         static const QRegularExpression cells(
             QStringLiteral("^(-?\\d+,\\d{4})\\t(-?\\d+,\\d{4})\\t(-?\\d+,\\d{4})\\t(-?\\d+,\\d{4})$"));
         std::vector<Row> result;
-        QStringList lines = table.mid(header().size()).split('\n');
-        lines.removeLast();
-        for (const QString &line : lines) {
-            const auto match = cells.match(line);
-            EXPECT_TRUE(match.hasMatch()) << line.toStdString();
-            if (!match.hasMatch())
-                continue;
-            auto value = [&](int i) { return match.captured(i).replace(',', '.').toDouble(); };
-            result.push_back({value(1), value(2), value(3), value(4)});
+        for (const QString &line : tableRows(table, header(), cells)) {
+            const QStringList c = line.split('\t');
+            if (c.size() == 4)
+                result.push_back({cellNumber(c[0]), cellNumber(c[1]), cellNumber(c[2]), cellNumber(c[3])});
         }
         return result;
     }

@@ -12,7 +12,8 @@ import re
 import subprocess
 import time
 
-from model_e2e import choose_item, copy_table as copy_with, leave_model, model_program, start_model
+from model_e2e import choose_item, copy_table as copy_with, leave_model, model_program, start_model, table_numbers, \
+    table_rows
 from modeling_e2e import ARTEFACTS, check, click, run, screenshot, wait_for, xdotool
 
 TITLE = "Сжатие и расширение газа"
@@ -43,18 +44,10 @@ def copy_table(window):
     return copy_with(window, COPY_BUTTON)
 
 
-def table_rows(table):
-    """The rows as (t, P, V, T) after checking the header, the commas and
+def thermix_rows(table):
+    """The rows as [t, P, V, T] after checking the header, the commas and
     the cells."""
-    check(table.startswith(HEADER), "the table's header: %r" % table[:60])
-    check("." not in table, "a decimal point left in the table")
-    rows = table[len(HEADER):].split("\n")
-    check(rows[-1] == "", "the table ends with a line feed")
-    result = []
-    for row in rows[:-1]:
-        check(ROW.match(row), "a row of the table: %r" % row)
-        result.append(tuple(float(cell.replace(",", ".")) for cell in row.split("\t")))
-    return result
+    return table_numbers(table_rows(table, HEADER, ROW))
 
 
 def wait_rows(window, what, condition, timeout=60):
@@ -62,7 +55,7 @@ def wait_rows(window, what, condition, timeout=60):
     found = []
 
     def probe():
-        found[:] = table_rows(copy_table(window))
+        found[:] = thermix_rows(copy_table(window))
         return condition(found)
     wait_for(what, probe, timeout)
     return list(found)
@@ -124,7 +117,7 @@ def whole_run():
     cycle = wait_rows(window, "the piston back at the outer end",
                       lambda r: smallest_volume(r) < 4.1 and abs(last_volume(r) - FULL_VOLUME) < 1e-3)
     time.sleep(1.0)
-    rest = table_rows(copy_table(window))
+    rest = thermix_rows(copy_table(window))
     check(len(rest) > len(cycle) and last_volume(rest) == last_volume(cycle), "the drive turned itself off")
     check(colour_pixels(window, PV_RECT, (0, 180, 40)) > 50, "the compression stroke on the pressure-volume plot")
     check(colour_pixels(window, PV_RECT, (40, 0, 180)) > 50, "the expansion stroke on the pressure-volume plot")
@@ -135,9 +128,9 @@ def whole_run():
     click(window, *DRIVE_BUTTON)
     wait_rows(window, "the compression", lambda r: last_volume(r) < 4.1)
     time.sleep(1.0)
-    held = last_volume(table_rows(copy_table(window)))
+    held = last_volume(thermix_rows(copy_table(window)))
     time.sleep(0.5)
-    check(last_volume(table_rows(copy_table(window))) == held, "the piston stays at the turn: %r" % held)
+    check(last_volume(thermix_rows(copy_table(window))) == held, "the piston stays at the turn: %r" % held)
     click(window, *DRIVE_BUTTON)
     wait_rows(window, "the piston out again", lambda r: abs(last_volume(r) - FULL_VOLUME) < 1e-3)
 

@@ -1,5 +1,6 @@
 // The copied table, read back from the X clipboard by another program while
 // the model goes on running.
+#include "CopiedTable.h"
 #include "VoltixTestWindow.h"
 
 #include <QRegularExpression>
@@ -7,11 +8,6 @@
 namespace {
 
 const QString header = QStringLiteral("t, секунд\tV, Вольт\tI, Ампер\n");
-
-QString cell(double value)
-{
-    return QString::number(value, 'f', 4).replace('.', ',');
-}
 
 class VoltixClipboard : public VoltixTestWindow
 {
@@ -30,15 +26,8 @@ protected:
     // after a comma.
     QStringList rows(const QString &table)
     {
-        EXPECT_TRUE(table.startsWith(header)) << table.left(80).toStdString();
-        EXPECT_TRUE(table.endsWith('\n'));
-        EXPECT_FALSE(table.contains('.'));
-        QStringList lines = table.mid(header.size()).split('\n');
-        lines.removeLast();  // after the last line feed
         static const QRegularExpression row(QStringLiteral("^-?\\d+,\\d{4}\\t-?\\d+,\\d{4}\\t-?\\d+,\\d{4}$"));
-        for (const QString &line : lines)
-            EXPECT_TRUE(row.match(line).hasMatch()) << line.toStdString();
-        return lines;
+        return tableRows(table, header, row);
     }
 
     // The rows the plot's points give: time, graph 0 and graph 1.
@@ -47,7 +36,7 @@ protected:
         const auto voltage = points(0), current = points(1);
         QStringList lines;
         for (std::size_t i = 0; i < voltage.size(); ++i)
-            lines << cell(voltage[i].key) + '\t' + cell(voltage[i].value) + '\t' + cell(current[i].value);
+            lines << tableCell(voltage[i].key) + '\t' + tableCell(voltage[i].value) + '\t' + tableCell(current[i].value);
         return lines;
     }
 

@@ -9,7 +9,7 @@ Control positions are those of the model window at the host's default panel
 import re
 import time
 
-from model_e2e import choose_item, copy_table, leave_model, model_program, picture_difference, start_model, \
+from model_e2e import choose_item, copy_table, leave_model, model_program, picture_difference, start_model, table_rows, \
     wait_picture
 from modeling_e2e import check, click, run, screenshot, wait_for
 
@@ -27,23 +27,12 @@ COPY_BUTTON = (711, 339)
 PICTURE = (489, 360)  # top left of the 300 x 229 picture
 
 
-def table_rows(table):
-    check(table.startswith(HEADER), "the table's header: %r" % table[:60])
-    check("." not in table, "a decimal point left in the table")
-    rows = table[len(HEADER):].split("\n")
-    check(rows[-1] == "", "the table ends with a line feed")
-    rows = rows[:-1]
-    for row in rows:
-        check(ROW.match(row), "a row of the table: %r" % row)
-    return rows
-
-
 def voltix_program(name):
     return model_program(name, ["Voltix.mdl"] + PICTURES)
 
 
 def copy_rows(window):
-    return table_rows(copy_table(window, COPY_BUTTON))
+    return table_rows(copy_table(window, COPY_BUTTON), HEADER, ROW)
 
 
 def capacitor_run():
