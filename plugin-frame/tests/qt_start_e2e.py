@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from model_e2e import choose_item, copy_table, leave_model, model_program, model_window, start_model, wait_picture
 from modeling_e2e import FIXTURES, PRODUCT, check, click, geometry, run, type_keys, wait_for, window_name
 from voltix_e2e import CIRCUIT_BOX, COPY_BUTTON, PICTURE, PICTURES, RUN_BUTTON, SUPPLY_BUTTON, TITLE, \
-    WINDOW_TITLE, table_rows
+    WINDOW_TITLE, copy_rows
 
 MARKER = "imageformat-plugin-loaded"
 JUNCTOR = (["Junctor.mdl", "SCH.png"], "Транзистор", "Квантикон - Транзистор")
@@ -93,7 +93,7 @@ def voltix_running(program):
     click(window, *SUPPLY_BUTTON)
     click(window, *RUN_BUTTON)
     wait_for("20 rows of the run",
-             lambda: len(table_rows(copy_table(window, COPY_BUTTON))) >= 20)
+             lambda: len(copy_rows(window)) >= 20)
     return process
 
 
