@@ -11,6 +11,7 @@
 #include "platform/TrustVerifier.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -21,15 +22,17 @@ std::string SettingOr(const tSettings& settings, const char* name, const char* f
     return value.empty() ? fallback : value;
 }
 
-// The check runs for 1 and for a missing, empty or not whole-numbered value.
+// The check runs for 1 and for a missing, empty or not whole-numbered value;
+// a whole number is a 32-bit one.
 bool SignatureCheckWanted(const std::string& value)
 {
     if (value.empty())
         return true;
     errno = 0;
     char* end = nullptr;
-    const long number = std::strtol(value.c_str(), &end, 10);
-    const bool whole = end != value.c_str() && *end == '\0' && errno == 0;
+    const long long number = std::strtoll(value.c_str(), &end, 10);
+    const bool whole = end != value.c_str() && *end == '\0' && errno == 0 && number >= INT32_MIN &&
+                       number <= INT32_MAX;
     return !whole || number == 1;
 }
 

@@ -11,7 +11,8 @@
 
 #include <cstdio>
 
-tApplication::tApplication(int& argc, char**& argv) : main_(argc, argv)
+tApplication::tApplication(int& argc, char**& argv)
+    : sessionEnd_([this] { QueryEndSession(); }, [this](bool ending) { EndSession(ending); }), main_(argc, argv)
 {
     window_ = std::make_unique<platform::ApplicationWindow>(Gdk::Display::get_default()->gobj());
     window_->SetRestoreHandler([this] {
@@ -38,11 +39,29 @@ void tApplication::CreateMainForm()
     mainForm_->SetSessionEndHandler([this] { EndSessionNow(); });
 }
 
+void tApplication::QueryEndSession()
+{
+    if (mainForm_)
+        mainForm_->WMQueryEndSession();
+}
+
+// A session end that comes before the main form exists is dispatched by the
+// form's first loop; only a box shown without a form (a start-up error) is
+// ended here.
+void tApplication::EndSession(bool ending)
+{
+    if (mainForm_)
+        mainForm_->WMEndSession(ending);
+    else if (ending && platform::SessionEnd::InNestedLoop())
+        EndSessionNow();
+}
+
 void tApplication::EndSessionNow()
 {
     // The nested loops (boxes, a model's dialogs) never return: the program
     // ends here, in the order of a normal exit.
-    mainForm_->hide();
+    if (mainForm_)
+        mainForm_->hide();
     if (sessionEnded_)
         sessionEnded_();
     mainForm_.reset();

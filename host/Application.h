@@ -4,6 +4,7 @@
 
 #include "TfmModeling.h"
 #include "platform/ApplicationWindow.h"
+#include "platform/SessionEnd.h"
 
 #include <gtkmm/main.h>
 
@@ -30,8 +31,13 @@ public:
 
 private:
     static void ShowHandlerError();
+    void QueryEndSession();
+    void EndSession(bool ending);
     [[noreturn]] void EndSessionNow();
 
+    // First of all: the end of the session is handled from the program's
+    // start; it reaches the main form once that exists.
+    platform::SessionEnd sessionEnd_;
     Gtk::Main main_;
     std::unique_ptr<platform::ApplicationWindow> window_;
     std::unique_ptr<TfmModeling> mainForm_;

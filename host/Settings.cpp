@@ -10,10 +10,9 @@
 #include <glib.h>
 
 #include <cerrno>
-#include <cstring>
+#include <cstdint>
 #include <fcntl.h>
 #include <fstream>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,55 +21,12 @@ namespace {
 using platform::ReadGuard;
 using platform::WriteGuard;
 
-bool IsAscii(const char* text, std::size_t size)
+// Names compare without regard to the case of ASCII letters; every other
+// byte must be equal.
+bool SameName(std::string_view part, const std::string& name)
 {
-    for (std::size_t i = 0; i < size; ++i)
-        if (static_cast<unsigned char>(text[i]) >= 0x80)
-            return false;
-    return true;
+    return part.size() == name.size() && g_ascii_strncasecmp(part.data(), name.data(), name.size()) == 0;
 }
-
-std::string CaseFolded(const char* text, std::size_t size)
-{
-    gchar* folded = g_utf8_casefold(text, gssize(size));
-    std::string result(folded);
-    g_free(folded);
-    return result;
-}
-
-// A name that lines are compared with without regard to case (letters of
-// every script); folded once, so that most lines compare without copies.
-class NameKey {
-public:
-    explicit NameKey(const std::string& name)
-        : name_(name), valid_(g_utf8_validate(name.data(), gssize(name.size()), nullptr))
-    {
-        if (valid_)
-            folded_ = CaseFolded(name.data(), name.size());
-    }
-
-    bool Matches(const char* part, std::size_t size) const
-    {
-        const bool partValid = IsAscii(part, size) || g_utf8_validate(part, gssize(size), nullptr);
-        if (!valid_ || !partValid)
-            return size == name_.size() && strncasecmp(part, name_.data(), size) == 0;
-        if (IsAscii(part, size)) {
-            // ASCII letters fold to their lower case and nothing else changes.
-            if (size != folded_.size())
-                return false;
-            for (std::size_t i = 0; i < size; ++i)
-                if (g_ascii_tolower(part[i]) != folded_[i])
-                    return false;
-            return true;
-        }
-        return CaseFolded(part, size) == folded_;
-    }
-
-private:
-    const std::string& name_;
-    bool valid_;
-    std::string folded_;
-};
 
 [[noreturn]] void RaiseFileError(const char* action, const std::string& fileName, int error)
 {
@@ -159,15 +115,22 @@ void tSettings::LoadPlain(const std::string& fileName)
         throw EFileError(FileErrorMessage("открыть", fileName, reason));
     std::string text;
     struct stat info;
-    if (fstat(fd, &info) == 0)
+    if (fstat(fd, &info) == 0) {
+        if (std::uint64_t(info.st_size) > kMaxFileSize) {
+            ::close(fd);
+            RaiseFileError("прочитать", fileName, EFBIG);
+        }
         text.reserve(std::size_t(info.st_size));
+    }
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0) {
-            const int error = errno;
+        int error = got < 0 ? errno : 0;
+        if (got > 0 && text.size() + std::size_t(got) > kMaxFileSize)
+            error = EFBIG;  // the file grew while it was read
+        if (error) {
             ::close(fd);
             RaiseFileError("прочитать", fileName, error);
         }
@@ -332,11 +295,10 @@ std::string_view tSettings::LineAt(int index) const
 
 int tSettings::FindName(const std::string& name) const
 {
-    const NameKey key(name);
     for (std::size_t i = 0; i < lines_->Size(); ++i) {
         const std::string_view line = lines_->At(i);
         const std::size_t equals = line.find('=');
-        if (equals != std::string_view::npos && key.Matches(line.data(), equals))
+        if (equals != std::string_view::npos && SameName(line.substr(0, equals), name))
             return int(i);
     }
     return -1;

@@ -5,12 +5,16 @@
 #include "SettingsLines.h"
 #include "platform/ReadWriteLock.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 
 class tSettings {
 public:
+    // No real settings file comes near this; a larger plain file is refused.
+    static constexpr std::size_t kMaxFileSize = std::size_t(8) << 20;
+
     explicit tSettings(bool useLock);
     tSettings(const std::string& fileName, bool useLock);
     tSettings(const std::string& fileName, const std::string& section, bool useLock);

@@ -9,6 +9,7 @@
 #include "platform/CommandLine.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
+#include "platform/SessionEnd.h"
 #include "platform/TextEncoding.h"
 
 #include <gdk/gdkx.h>
@@ -68,8 +69,7 @@ TfmModeling::TfmModeling(unsigned long applicationWindow)
       showSide_(Gtk::ORIENTATION_VERTICAL, 8),
       bbShowBack("&Назад", DrawGlyphStates(GlyphKind::Back)),
       bbShowClose("&Выход", DrawGlyphStates(GlyphKind::Exit)),
-      moveEnd_(*this, [this] { WMExitSizeMove(); }),
-      sessionEnd_([this] { WMQueryEndSession(); }, [this](bool ending) { WMEndSession(ending); })
+      moveEnd_(*this, [this] { WMExitSizeMove(); })
 {
     try {
         BuildControls();
@@ -91,6 +91,10 @@ TfmModeling::TfmModeling(unsigned long applicationWindow)
 
 TfmModeling::~TfmModeling()
 {
+    // The main loop runs while the clipboard changes hands: all is still there.
+    if (tModelingApp* app = showing_ && appList_ ? appList_->GetApp(SelectedIndex()) : nullptr)
+        clipboard_.TakeOverFrom(app->pmGetHandle());
+    clipboard_.HandToManager();
     DestroyObjects();
 }
 
@@ -252,6 +256,7 @@ void TfmModeling::bbShowBackClick()
     }
     const std::string name = LogName(*app);
     WriteHostLog("Closing " + name + "...");
+    clipboard_.TakeOverFrom(app->pmGetHandle());
     app->pmDone();
     WriteHostLog("Closed " + name + ".");
     set_title(kProductName);

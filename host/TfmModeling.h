@@ -4,11 +4,11 @@
 
 #include "AppList.h"
 #include "BitmapButton.h"
+#include "ClipboardKeeper.h"
 #include "Settings.h"
 #include "TfrLogo.h"
 #include "platform/EmbedPanel.h"
 #include "platform/MoveEndDetector.h"
-#include "platform/SessionEnd.h"
 
 #include <gtkmm/box.h>
 #include <gtkmm/grid.h>
@@ -35,6 +35,9 @@ public:
     void Close();
     // Brings the form back from an icon and to the front.
     void Restore();
+    // The session is about to end / ends (ending) or goes on.
+    void WMQueryEndSession();
+    void WMEndSession(bool ending);
 
 protected:
     bool on_delete_event(GdkEventAny* event) override;
@@ -56,8 +59,6 @@ private:
     bool FormCloseQuery();
     void pnAppResize();
     void pnAppRefit();
-    void WMQueryEndSession();
-    void WMEndSession(bool ending);
     void WMExitSizeMove();
 
     bool OnListKey(GdkEventKey* event);
@@ -66,6 +67,8 @@ private:
     unsigned long applicationWindow_;
     std::unique_ptr<tSettings> settings_;
     std::unique_ptr<tAppList> appList_;
+    // What a model copied, kept after the model is done.
+    ClipboardKeeper clipboard_;
     bool closeQueryEnabled_ = true;
     bool showing_ = false;
     std::function<void()> closed_;
@@ -94,5 +97,4 @@ private:
     TfrLogo frShowLogo;
 
     platform::MoveEndDetector moveEnd_;
-    platform::SessionEnd sessionEnd_;
 };

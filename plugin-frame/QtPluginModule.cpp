@@ -65,6 +65,11 @@ void QtPluginModule::run(std::intptr_t parentWindow)
 
 void QtPluginModule::done()
 {
+    // What the window system has sent is handled first: a clipboard the
+    // host has taken over is no longer this application's to hand to a
+    // clipboard manager when it ends.
+    if (application_)
+        QGuiApplication::sync();
     hostTransients_.reset();
     window_.reset();
     hostWindow_.reset();

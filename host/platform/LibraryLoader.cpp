@@ -119,7 +119,7 @@ void CollectDependencies(const SealedFile& file, const std::string& folder, std:
         const std::string candidate = folder + name;
         if (stat(candidate.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
             continue;
-        LibraryImage::Dependency copy{candidate, SealedFile::Copy(candidate)};
+        LibraryImage::Dependency copy{candidate, SealedFile::Copy(candidate, kMaxLibraryFileSize)};
         if (copy.content.IsOpen())
             CollectDependencies(copy.content, folder, seen, copies);
         copies.push_back(std::move(copy));
@@ -158,7 +158,7 @@ void* OpenCopy(SealedFile& file, const std::string& path, std::string& errorText
 
 LibraryImage ReadLibraryImage(const std::string& path)
 {
-    LibraryImage image{path, SealedFile::Copy(path), {}};
+    LibraryImage image{path, SealedFile::Copy(path, kMaxLibraryFileSize), {}};
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "./" : path.substr(0, slash + 1);
     std::set<std::string> seen;

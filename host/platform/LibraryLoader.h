@@ -4,10 +4,15 @@
 
 #include "SealedFile.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+// No real plug-in or library beside one comes near this size; a larger file
+// is refused before it is copied.
+constexpr std::uint64_t kMaxLibraryFileSize = std::uint64_t(256) << 20;
 
 // Names of the libraries an ELF file needs (DT_NEEDED), read from its copy
 // with every offset checked; empty for a file that is not a 64-bit ELF
@@ -28,7 +33,8 @@ struct LibraryImage {
 };
 
 // Copies the library at path and the libraries in its folder that it needs,
-// directly or through one another, each once. Names that are not plain
+// directly or through one another, each once (each of at most
+// kMaxLibraryFileSize bytes). Names that are not plain
 // files there are left to the system's paths.
 LibraryImage ReadLibraryImage(const std::string& path);
 

@@ -55,16 +55,14 @@ std::string IncludeTrailingPathDelimiter(const std::string& path)
 
 std::string ExtractFileName(const std::string& path)
 {
-    std::string normal = NormalizeSeparators(path);
-    std::size_t slash = normal.rfind('/');
+    const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string ChangeFileExt(const std::string& path, const std::string& extension)
 {
-    std::string normal = NormalizeSeparators(path);
-    std::size_t slash = normal.rfind('/');
-    std::size_t dot = normal.rfind('.');
+    const std::size_t slash = path.rfind('/');
+    const std::size_t dot = path.rfind('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
         return path + extension;
     return path.substr(0, dot) + extension;

@@ -1,5 +1,6 @@
 #pragma once
-// File name helpers. Paths may be written with '\' or '/' as separator.
+// File name helpers. A path from the settings may use '\' as separator
+// (ExpandFileName); elsewhere '\' is an ordinary character of a name.
 
 #include <string>
 
@@ -14,7 +15,7 @@ std::string ExpandFileName(const std::string& path);
 
 std::string IncludeTrailingPathDelimiter(const std::string& path);
 
-// The part after the last separator.
+// The part after the last '/'.
 std::string ExtractFileName(const std::string& path);
 
 // The path with the extension of its last component replaced (or added).

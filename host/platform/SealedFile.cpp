@@ -58,7 +58,7 @@ std::string MemoryFileName(const std::string& path)
 
 } // namespace
 
-SealedFile SealedFile::Copy(const std::string& path)
+SealedFile SealedFile::Copy(const std::string& path, std::uint64_t maxSize)
 {
     SealedFile copy;
     OwnedDescriptor source(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
@@ -70,6 +70,10 @@ SealedFile SealedFile::Copy(const std::string& path)
     if (!S_ISREG(info.st_mode)) {
         copy.plain_ = false;
         copy.error_ = S_ISDIR(info.st_mode) ? EISDIR : ENOEXEC;
+        return copy;
+    }
+    if (std::uint64_t(info.st_size) > maxSize) {
+        copy.error_ = EFBIG;
         return copy;
     }
     OwnedDescriptor memory(memfd_create(MemoryFileName(path).c_str(), MFD_CLOEXEC | MFD_ALLOW_SEALING));

@@ -13,9 +13,10 @@ class SealedFile {
 public:
     SealedFile() = default;
     // Copies the file at path. Never waits (a pipe of that name opens at
-    // once) and copies only a plain file. A file whose size changes while it
-    // is read fails with EIO.
-    static SealedFile Copy(const std::string& path);
+    // once) and copies only a plain file of at most maxSize bytes (a larger
+    // one fails with EFBIG before anything is copied). A file whose size
+    // changes while it is read fails with EIO.
+    static SealedFile Copy(const std::string& path, std::uint64_t maxSize);
 
     SealedFile(SealedFile&& other) noexcept;
     SealedFile& operator=(SealedFile&& other) noexcept;

@@ -63,7 +63,8 @@ std::string PrintableText(const std::string& text)
         } else if (code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0)) {
             std::snprintf(escape, sizeof escape, "\\x%02X", unsigned(code));
             out += escape;
-        } else if (code == 0x2028 || code == 0x2029) {
+        } else if ((code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069)) {
+            // Line separators and the controls that reorder text.
             std::snprintf(escape, sizeof escape, "\\u%04X", unsigned(code));
             out += escape;
         } else {

@@ -11,7 +11,8 @@ namespace platform {
 std::string Utf16ToUtf8(const std::uint16_t* text, std::size_t count);
 
 // The text for one line of a log: invalid UTF-8 replaced by U+FFFD, control
-// characters and line separators written as escapes (\r, \n, \t, \xHH, \uHHHH).
+// characters, line separators and bidirectional controls written as escapes
+// (\r, \n, \t, \xHH, \uHHHH).
 std::string PrintableText(const std::string& text);
 
 } // namespace platform

@@ -4,8 +4,10 @@
 #include "Settings.h"
 #include "TestSupport.h"
 #include "platform/DirectorySearch.h"
+#include "platform/LibraryLoader.h"
 #include "platform/Paths.h"
 #include "platform/SignatureTrailer.h"
+#include "platform/SystemError.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -127,6 +130,9 @@ TEST_F(Discovery, SettingsChooseFolderExtensionAndCheck)
     } cases[] = {
         {{}, true}, {{"VerifySignature="}, true}, {{"VerifySignature=abc"}, true},
         {{"VerifySignature=1"}, true}, {{"verifysignature=0"}, false}, {{"VerifySignature=2"}, false},
+        // Only ASCII letters fold; the value is a 32-bit number.
+        {{"Verify\u017Fignature=0"}, true}, {{"VerifySignature=4294967297"}, true},
+        {{"VerifySignature=-4294967295"}, true}, {{"VerifySignature=2147483647"}, false},
     };
     for (const Case& c : cases) {
         CapturedLog log;
@@ -414,6 +420,52 @@ TEST_F(Discovery, FileTruncatedWhileCheckedFailsWithoutFault)
     EXPECT_TRUE(truncated) << "the file was not truncated while it was read";
     EXPECT_THAT(log.Lines().back(), testing::MatchesRegex(
         "Plugin load failed: Error 0x800(70005|96010) occured during verify the signature of the 'large.mdl' file."));
+}
+
+// Files beyond any real plug-in's size are refused before they are copied,
+// with the error of a file that cannot be read.
+TEST_F(Discovery, OversizedFilesAreRefusedBeforeTheirCopy)
+{
+    const auto sparse = [](const std::string& path) {
+        WriteFile(path, "");
+        ASSERT_EQ(truncate(path.c_str(), off_t(platform::kMaxLibraryFileSize) + 1), 0);
+    };
+    sparse(Plugin("huge.mdl"));
+    {
+        CapturedLog log;
+        EXPECT_THAT(Discover({}), IsEmpty());
+        EXPECT_EQ(log.Lines().back(),
+                  "Plugin load failed: Error 0x8007001B occured during verify the signature of the 'huge.mdl' file.");
+    }
+    {
+        CapturedLog log;
+        EXPECT_THAT(Discover({"VerifySignature=0"}), IsEmpty());
+        EXPECT_THAT(log.Raw(), testing::HasSubstr(Plugin("huge.mdl") + ".\r\nСистема сообщает: " + Plugin("huge.mdl") +
+                                                  ": " + platform::SystemErrorText(EFBIG)));
+    }
+    std::filesystem::remove(Plugin("huge.mdl"));
+    CopyFile(Fixture("dependent.mdl"), Plugin("dependent.mdl"));
+    sparse(Plugin("libfixturedep.so"));
+    CapturedLog log;
+    EXPECT_THAT(Discover({}), IsEmpty());
+    const std::vector<std::string> lines = log.Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_THAT(std::vector<std::string>(lines.end() - 2, lines.end()),
+                ElementsAre("Verifying embedded signaturte of file libfixturedep.so...",
+                            "Plugin load failed: Error 0x8007001B occured during verify the signature of the "
+                            "'libfixturedep.so' file."));
+}
+
+// A backslash is a character of a name: the log names the file that failed.
+TEST_F(Discovery, BackslashBelongsToTheFileName)
+{
+    CopyFile(UNSIGNED_PLAIN, Plugin("x\\Voltix.mdl"));
+    CapturedLog log;
+    EXPECT_THAT(Discover({}), IsEmpty());
+    EXPECT_THAT(log.Lines(), ElementsAre("Trying load plugins from '" + Plugins() + "/'.",
+                                         "Plugin found : x\\Voltix.mdl",
+                                         "Verifying embedded signaturte of file x\\Voltix.mdl...",
+                                         "Plugin load failed: The file 'x\\Voltix.mdl' is not signed"));
 }
 
 // A file name holding line ends and other control characters writes no

@@ -5,6 +5,7 @@
 #include "AppList.h"
 #include "Settings.h"
 #include "TestSupport.h"
+#include "platform/LibraryLoader.h"
 #include "platform/TrustVerifier.h"
 
 #include <benchmark/benchmark.h>
@@ -45,7 +46,7 @@ void VerifyOnePlugin(benchmark::State& state)
     struct stat info;
     stat(path.c_str(), &info);
     for (auto _ : state) {
-        const platform::SealedFile file = platform::SealedFile::Copy(path);
+        const platform::SealedFile file = platform::SealedFile::Copy(path, platform::kMaxLibraryFileSize);
         if (platform::VerifyTrust(file).status != platform::trust::kSuccess)
             state.SkipWithError("the plug-in did not verify; is the development CA trusted?");
     }
@@ -59,7 +60,7 @@ void SealOnePlugin(benchmark::State& state)
     PluginFolder folder;
     const std::string path = folder.Dir() / "Plugins/model0.mdl";
     for (auto _ : state) {
-        const platform::SealedFile file = platform::SealedFile::Copy(path);
+        const platform::SealedFile file = platform::SealedFile::Copy(path, platform::kMaxLibraryFileSize);
         if (!file.IsOpen())
             state.SkipWithError("the plug-in could not be copied");
     }

@@ -46,6 +46,7 @@ TEST(Paths, ExpandAgainstTheWorkingFolder)
     EXPECT_EQ(platform::ExpandFileName("/"), "/");
     EXPECT_EQ(platform::IncludeTrailingPathDelimiter("/a"), "/a/");
     EXPECT_EQ(platform::ExtractFileName("/a/b/Voltix.mdl"), "Voltix.mdl");
+    EXPECT_EQ(platform::ExtractFileName("/a/x\\Voltix.mdl"), "x\\Voltix.mdl");
     EXPECT_EQ(platform::ChangeFileExt("/opt/a.b/Modeling", ".cfg"), "/opt/a.b/Modeling.cfg");
     EXPECT_EQ(platform::ChangeFileExt("/opt/Modeling.exe", ".log"), "/opt/Modeling.log");
 }
@@ -88,6 +89,7 @@ TEST(TextEncoding, PrintableTextKeepsOneLine)
         {"tab\tesc\x1b[31mdel\x7f", "tab\\tesc\\x1B[31mdel\\x7F"},
         {"bad\xff\xfe utf8", "bad\uFFFD\uFFFD utf8"},
         {"next\u0085line\u2028sep", "next\\x85line\\u2028sep"},
+        {"a\u202Eldm.exe\u202A\u2066b\u2069.mdl", "a\\u202Eldm.exe\\u202A\\u2066b\\u2069.mdl"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::PrintableText(c.text), c.printable) << c.text;

@@ -1,14 +1,17 @@
 #include "HostError.h"
 #include "Settings.h"
 #include "TestSupport.h"
+#include "platform/SystemError.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <malloc.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <thread>
 
@@ -60,15 +63,21 @@ INSTANTIATE_TEST_SUITE_P(
         PlainCase{"empty_file", "", {}}),
     [](const testing::TestParamInfo<PlainCase>& info) { return info.param.title; });
 
+// Only ASCII letters fold: a letter of another script, or one that folds to
+// an ASCII letter (U+017F, long s, to "s"), is a different name.
 TEST(Settings, NamesAreComparedWithoutCase)
 {
     TempDir dir;
-    WriteFile(dir / "s.cfg", "pluginpath=C:\\P\r\nPluginPath=D:\\Q\r\nПуть=а\r\nPluginExt = .dll\r\n");
+    WriteFile(dir / "s.cfg", "pluginpath=C:\\P\r\nPluginPath=D:\\Q\r\nПуть=а\r\nPluginExt = .dll\r\n"
+                             "Verify\u017Fignature=0\r\n");
     tSettings settings(dir / "s.cfg", false);
     settings.Load();
     EXPECT_EQ(settings.GetSettingByName("PluginPath"), "C:\\P");
     EXPECT_EQ(settings.IndexOfName("PLUGINPATH"), 0);
-    EXPECT_EQ(settings.GetSettingByName("ПУТЬ"), "а");
+    EXPECT_EQ(settings.GetSettingByName("Путь"), "а");
+    EXPECT_EQ(settings.IndexOfName("ПУТЬ"), -1);
+    EXPECT_EQ(settings.IndexOfName("VerifySignature"), -1);
+    EXPECT_EQ(settings.IndexOfName("VERIFY\u017FIGNATURE"), 4);
     EXPECT_EQ(settings.GetSettingByName("PluginExt"), "");
     EXPECT_EQ(settings.IndexOfName("PluginExt"), -1);
     EXPECT_EQ(settings.GetSettingByName("PluginExt "), " .dll");
@@ -168,6 +177,28 @@ TEST(Settings, FileThatIsNoPlainFileRaisesFileError)
         }
         EXPECT_THAT(LinesOf(settings), ElementsAre("A|1")) << path;
     }
+}
+
+// A file beyond any real settings file is refused before it is read.
+TEST(Settings, OversizedFileRaisesFileError)
+{
+    TempDir dir;
+    const std::string path = dir / "huge.cfg";
+    WriteFile(path, "A=1");
+    ASSERT_EQ(truncate(path.c_str(), off_t(tSettings::kMaxFileSize) + 1), 0);  // sparse
+    tSettings settings(false);
+    settings.SetSettingByName("B", "2");
+    try {
+        settings.Load(path);
+        ADD_FAILURE() << "the file was read";
+    } catch (const EFileError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Не удаётся прочитать файл \"" + path + "\". " + platform::SystemErrorText(EFBIG));
+    }
+    EXPECT_THAT(LinesOf(settings), ElementsAre("B|2"));
+    ASSERT_EQ(truncate(path.c_str(), off_t(tSettings::kMaxFileSize)), 0);
+    settings.Load(path);
+    EXPECT_THAT(LinesOf(settings), ElementsAre("A|1"));
 }
 
 // A large file costs a small multiple of its size, also with empty lines.

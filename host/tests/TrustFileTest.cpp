@@ -3,6 +3,7 @@
 // only through the file.
 
 #include "TestSupport.h"
+#include "platform/LibraryLoader.h"
 #include "platform/TrustVerifier.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace {
 
 std::uint32_t StatusOf(const std::string& fixture)
 {
-    return platform::VerifyTrust(platform::SealedFile::Copy(testing_support::Fixture(fixture))).status;
+    return platform::VerifyTrust(platform::SealedFile::Copy(testing_support::Fixture(fixture), platform::kMaxLibraryFileSize)).status;
 }
 
 } // namespace

@@ -9,6 +9,6 @@ void rainbow::setHoleWidth(int value)
 
 ScreenScan::Intensity rainbow::screenIntensity() const
 {
-    const SingleSlit slit(holeWidth, wavelength);
+    const SingleSlit slit(holeWidth, wavelength, halfWidth());
     return [slit](double x, double) { return slit.intensityAt(x); };
 }

@@ -6,13 +6,13 @@
 #include "ToolBarImages.h"
 #include "toolkit/Application.h"
 #include "toolkit/Bitmap.h"
+#include "toolkit/FileReplacement.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/PictureCodecs.h"
 #include "toolkit/NumberFormat.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
 
 namespace nodalis {
@@ -513,10 +513,13 @@ void TfmMain::acExportTextExecute() {
     if (!sdText.execute()) return;
     const OscillogramTable::Column columns[3] = {{txt2->text(), *lnPos2}, {txt1->text(), *lnPos1}, {txt0->text(), *lnPos0}};
     const std::string table = OscillogramTable::build(columns, NumberFormat::user());
-    std::ofstream file(sdText.fileName(), std::ios::binary | std::ios::trunc);
-    file << table;
-    file.close();
-    if (!file) MessageBox::warning("Не удалось записать файл " + sdText.fileName());
+    try {
+        FileReplacement file(sdText.fileName());
+        file.write(table);
+        file.commit();
+    } catch (const std::exception&) {
+        MessageBox::warning("Не удалось записать файл " + sdText.fileName());
+    }
 }
 
 void TfmMain::FormClose() {

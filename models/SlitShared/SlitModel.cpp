@@ -1,5 +1,6 @@
 #include "SlitModel.h"
 
+#include "DenseCurveGraph.h"
 #include "SliderScales.h"
 #include "plotWidget.h"
 
@@ -14,7 +15,7 @@ SlitModel::SlitModel()
     plot_->setObjectName(QStringLiteral("plot"));
     plot_->xAxis->setLabel(QStringLiteral("Координата, мм"));
     plot_->yAxis->setLabel(QStringLiteral("Интенсивность света, ед."));
-    QCPGraph *graph = plot_->addGraph(plot_->xAxis, plot_->yAxis);
+    QCPGraph *graph = new DenseCurveGraph(plot_->xAxis, plot_->yAxis);
     plot_->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     graph->setPen(QPen(QColor(0, 110, 40), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     graph->setName(QStringLiteral("Интенсивность"));

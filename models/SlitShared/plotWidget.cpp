@@ -9,6 +9,18 @@
 namespace {
 
 constexpr int bandHeight = 50;
+// From the cross's centre to the read-out's start and middle row.
+constexpr int readoutOffset = 20;
+
+// The start of an extent at its preferred start or, where that passes an end
+// of [from, to), at the other start; at the one that passes less where both
+// do, moved within the range as far as it fits.
+int placeWithin(int preferred, int other, int extent, int from, int to)
+{
+    const auto overflow = [&](int start) { return std::max(0, from - start) + std::max(0, start + extent - to); };
+    const int start = overflow(preferred) <= overflow(other) ? preferred : other;
+    return std::max(from, std::min(start, to - extent));
+}
 
 } // namespace
 
@@ -28,25 +40,24 @@ void plotWidget::setSources(const double *band, const int *points, const double 
     wavelengthSource = wavelength;
 }
 
+// The curve stays as last drawn: a repaint shows its kept pixels with the
+// cross and read-out over them.
 void plotWidget::markAt(const QPointF &position)
 {
-    pressX = qRound(position.x());
-    pressY = qRound(position.y());
-    markerX = xAxis->pixelToCoord(pressX);
-    markerY = yAxis->pixelToCoord(pressY);
+    markerX = xAxis->pixelToCoord(qRound(position.x()));
+    markerY = yAxis->pixelToCoord(qRound(position.y()));
+    update();
 }
 
 void plotWidget::mousePressEvent(QMouseEvent *event)
 {
     markAt(event->localPos());
     QCustomPlot::mousePressEvent(event);
-    replot(QCustomPlot::rpRefreshHint);
 }
 
 void plotWidget::mouseMoveEvent(QMouseEvent *event)
 {
     markAt(event->localPos());
-    replot(QCustomPlot::rpRefreshHint);
 }
 
 void plotWidget::wheelEvent(QWheelEvent *event)
@@ -57,7 +68,6 @@ void plotWidget::wheelEvent(QWheelEvent *event)
     if (delta.y() == 0 && (delta.x() != 0 || event->phase() != Qt::NoScrollPhase))
         return;
     emit wheelRotated(delta.y());
-    replot(QCustomPlot::rpRefreshHint);
 }
 
 void plotWidget::paintEvent(QPaintEvent *event)
@@ -65,14 +75,27 @@ void plotWidget::paintEvent(QPaintEvent *event)
     QCustomPlot::paintEvent(event);
 
     QPainter painter(this);
+    paintBand(painter);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(255, 0, 0), 2));
     const QString readout = QStringLiteral("X = ") + QString::number(markerX, 'f', 2)
                             + QStringLiteral(" мм     I * 10^10 = ") + QString::number(markerY * 1e10, 'f', 3)
                             + QStringLiteral(" ед.");
-    painter.drawText(pressX + 20, pressY + 20, readout);
+    painter.drawText(readoutPlace(painter.fontMetrics().boundingRect(readout)), Qt::AlignLeft | Qt::AlignVCenter,
+                     readout);
     drawMarkerCross(painter, *this, markerX, markerY);
-    paintBand(painter);
+}
+
+QRect plotWidget::readoutPlace(const QRect &text) const
+{
+    const QPoint cross = markerCrossCentre(*this, markerX, markerY).toPoint();
+    const QRect bounds = axisRect()->rect();
+    const int width = text.width() + 2, height = text.height();
+    const int left = placeWithin(cross.x() + readoutOffset, cross.x() - readoutOffset - width, width, bounds.left(),
+                                 bounds.right() + 1);
+    const int top = placeWithin(cross.y() + readoutOffset - height / 2, cross.y() - readoutOffset - height / 2,
+                                height, bounds.top(), bounds.bottom() + 1);
+    return QRect(left, top, width, height);
 }
 
 void plotWidget::paintBand(QPainter &painter) const

@@ -6,6 +6,10 @@
 // a red cross with a read-out that follow the mouse pointer, and a band
 // across the top in the colour of the light, brighter where the intensity is
 // higher. The wheel asks the model to narrow or widen the screen range.
+// Pointer moves repaint the kept drawing of the curve under the band, cross
+// and read-out; only the model's replots draw the curve again. The read-out
+// stands below and right of the cross, on the other side of it near the
+// axis rect's right or bottom edge, always within it and over the band.
 class plotWidget : public QCustomPlot
 {
     Q_OBJECT
@@ -30,11 +34,11 @@ protected:
 private:
     void markAt(const QPointF &position);
     void paintBand(QPainter &painter) const;
+    // Where the read-out's text of the given bounds goes, by the cross.
+    QRect readoutPlace(const QRect &text) const;
 
     double markerX = 0.0;
     double markerY = 0.0;
-    int pressX = 0;
-    int pressY = 0;
     const double *bandSource = nullptr;
     const int *pointsSource = nullptr;
     const double *wavelengthSource = nullptr;

@@ -1,6 +1,7 @@
 // The record graph drawn: a record denser than the pixel columns is a band
-// that spans, in each column, the range of the values recorded there; a
-// sparse one keeps its 2 px pen.
+// that spans, in each column, the range of the values recorded there, at
+// least as high as the 2 px pen, with no gap to the next column; a sparse one
+// keeps its 2 px pen.
 #include "PixelColours.h"
 #include "RecordGraph.h"
 #include "TestApplication.h"
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -107,6 +110,63 @@ TEST_F(RecordGraphTest, ASparseRecordKeepsItsPen)
         width += std::max(0, c.green() - c.red()) / 180.0;
     }
     EXPECT_NEAR(width, 2.0, 0.25);
+}
+
+struct Record {
+    std::string name;
+    std::function<double(double)> value;
+};
+
+// Records of 200000 points on [0, 1]: the shapes that drew too little.
+const Record records[] = {
+    {"flat", [](double) { return 0.3; }},
+    {"slow ramp", [](double t) { return -1.0 + 2.0 * t; }},
+    {"fast oscillation", [](double t) { return std::sin(2 * M_PI * 3000 * t); }},
+    {"step", [](double t) { return t < 0.5 ? -1.0 : 1.0; }},
+};
+
+// The pen's pixels of one column: first and last row, and how many.
+struct ColumnRun {
+    int top = -1, bottom = -1, count = 0;
+};
+
+TEST_F(RecordGraphTest, EveryColumnOfAReducedRecordHasAtLeastThePensHeightAndMeetsItsNeighbour)
+{
+    for (const Record& record : records) {
+        graph->data()->clear();
+        const int count = 200000;
+        for (int i = 0; i < count; ++i)
+            graph->addData(double(i) / count, record.value(double(i) / count));
+        // The whole record, a part of it, a narrow part still reduced.
+        for (const auto& [from, to] : {std::pair{-0.1, 1.1}, {0.0, 1.0}, {0.3, 0.7}, {0.49, 0.51}}) {
+            plot.xAxis->setRange(from, to);
+            const QImage image = painted();
+            const QRect rect = plot.axisRect()->rect();
+            // The columns between the record's ends, clear of the left axis's ticks.
+            const int first = std::max(rect.left() + 6, int(std::ceil(plot.xAxis->coordToPixel(0.0))) + 1);
+            const int last = std::min(rect.right() - 1, int(std::floor(plot.xAxis->coordToPixel(1.0 - 1.0 / count))) - 1);
+            ASSERT_GT(last - first, 100);
+            ColumnRun previous;
+            for (int x = first; x <= last; ++x) {
+                SCOPED_TRACE(record.name + " from " + std::to_string(from) + " column " + std::to_string(x));
+                ColumnRun run;
+                for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                    if (isPen(image.pixelColor(x, y))) {
+                        run.top = run.top < 0 ? y : run.top;
+                        run.bottom = y;
+                        ++run.count;
+                    }
+                }
+                ASSERT_GE(run.count, 2);
+                EXPECT_EQ(run.count, run.bottom - run.top + 1) << "a gap within the column";
+                if (previous.count > 0) {
+                    EXPECT_LE(run.top, previous.bottom + 1) << "a gap to the column before";
+                    EXPECT_LE(previous.top, run.bottom + 1) << "a gap to the column before";
+                }
+                previous = run;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -4,10 +4,13 @@ plug-ins alternating in one host process."""
 
 import os
 import re
+import signal
 import subprocess
+import sys
+import time
 
 from modeling_e2e import PRODUCT, Failure, Program, check, click, run, screenshot, type_keys, visible_windows, \
-    wait_for, window_name, xdotool
+    wait_exit, wait_for, window_name, xdotool
 
 BACK = (882, 27)  # "&Назад" where "&Запуск" is, on the form at its first size
 ESCAPE_HIDES = ("EscapeHidesModel", "Escape скрывает", "Квантикон - Escape скрывает")
@@ -15,7 +18,11 @@ EMPTY = ("EmptyModel", "Пустая модель", "Квантикон - пус
 CONTROLS = ("ControlsModel", "Модель с элементами", "Квантикон - модель с элементами")
 THROWING = ("ThrowingModel", "Модель с ошибкой", "Квантикон - модель с ошибкой")
 KIND_BOX = (400, 280)  # in the model window at the host's first panel size
+COPY_BUTTON = (400, 430)
 FULL_BUTTON = (400, 460)
+# Far below a clipboard manager's own hand-over wait (5 s and more), above
+# the host's bound of 1 s on a loaded machine.
+NO_LONG_WAIT = 4.0
 
 
 def xwininfo(window, *options):
@@ -206,9 +213,58 @@ def a_throwing_slot_is_reported_and_the_host_goes_on():
     check(process.poll() is None, "Modeling still runs after the second start")
 
 
+def clipboard_text():
+    result = subprocess.run(["xclip", "-selection", "clipboard", "-o", "-t", "UTF8_STRING"], capture_output=True,
+                            timeout=10)
+    return result.stdout.decode("utf-8") if result.returncode == 0 else None
+
+
+def copy_ticks(window):
+    """The model's table copied: the tick count and the slider's value."""
+    before = clipboard_text()
+    click(window, *COPY_BUTTON)
+    return wait_for("the model's table on the clipboard",
+                    lambda: (lambda text: text if text and text != before and text.startswith("t\tU\n") else None)(
+                        clipboard_text()))
+
+
+def a_silent_clipboard_manager_delays_neither_back_nor_the_session_end():
+    program = Program("qt-frame-silent-manager", plugins=[CONTROLS[0]])
+    requests = os.path.join(program.folder, "manager-requests.txt")
+    manager = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "e2e",
+                                                             "silent_clipboard_manager.py"), requests])
+    try:
+        wait_for("the silent clipboard manager", lambda: os.path.exists(requests) and open(requests).read())
+        process = program.start()
+        form = program.main_window(process)
+        window = start(form, "Home", CONTROLS)
+        copied = copy_ticks(window)
+
+        began = time.monotonic()
+        back(form, window)
+        check(time.monotonic() - began < NO_LONG_WAIT, "\"Назад\" waited for the clipboard manager")
+        check(clipboard_text() == copied, "the table copied is on the clipboard after \"Назад\"")
+        check("SAVE_TARGETS" not in open(requests).read(), "the host keeps the copy while it runs")
+
+        window = start(form, "Home", CONTROLS)
+        check(clipboard_text() == copied, "the table copied is on the clipboard after the second start")
+        copy_ticks(window)
+        began = time.monotonic()
+        process.send_signal(signal.SIGTERM)
+        code = wait_exit(process)
+        check(code == 0, "the session end closes the program: %s" % code)
+        check(time.monotonic() - began < NO_LONG_WAIT, "the session end waited for the clipboard manager")
+        check("SAVE_TARGETS" in open(requests).read(), "the copy is offered to the clipboard manager at the end")
+    finally:
+        manager.kill()
+        manager.wait()
+
+
 if __name__ == "__main__":
     run({"embedded_fitted_closed_and_started_again": embedded_fitted_closed_and_started_again,
          "two_plugins_alternating_twenty_times": two_plugins_alternating_twenty_times,
          "a_throwing_slot_is_reported_and_the_host_goes_on": a_throwing_slot_is_reported_and_the_host_goes_on,
          "the_lists_and_boxes_of_a_model_are_transient_for_the_program":
-             the_lists_and_boxes_of_a_model_are_transient_for_the_program})
+             the_lists_and_boxes_of_a_model_are_transient_for_the_program,
+         "a_silent_clipboard_manager_delays_neither_back_nor_the_session_end":
+             a_silent_clipboard_manager_delays_neither_back_nor_the_session_end})

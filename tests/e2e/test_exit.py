@@ -1,9 +1,12 @@
 """Leaving the program: the exit question, the end of the session."""
 
+import os
 import signal
+import socket
+import threading
 
-from modeling_e2e import (PRODUCT, Program, check, click, geometry, screenshot, type_keys, visible_windows,
-                          wait_exit, wait_for, window_name)
+from modeling_e2e import (PRODUCT, TIMEOUT, Program, check, click, geometry, screenshot, type_keys,
+                          visible_windows, wait_exit, wait_for, window_name)
 
 STOP_ENTRY = "Остановка программы.\r\n\r\n\r\n"
 
@@ -55,6 +58,82 @@ def session_end():
     check(program.events()[-1] == "lens done", "plug-ins are released at the end")
 
 
+class DisplayGate:
+    """A display that holds a client's connection until it is opened, then
+    passes it on to the real one: a program can be stopped in its first
+    steps, while it connects to the display."""
+
+    def __init__(self):
+        real = os.environ["DISPLAY"].split(":")[1].split(".")[0]
+        self.real_socket = "/tmp/.X11-unix/X" + real
+        self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        for number in range(500, 600):
+            if os.path.exists("/tmp/.X11-unix/X%d" % number):
+                continue
+            try:
+                self.listener.bind("\0/tmp/.X11-unix/X%d" % number)
+                break
+            except OSError:
+                continue
+        self.display = ":%d" % number
+        self.listener.listen(4)
+        self.connected = threading.Event()
+        self.opened = threading.Event()
+        threading.Thread(target=self._accept, daemon=True).start()
+
+    def _accept(self):
+        while True:
+            client, _ = self.listener.accept()
+            self.connected.set()
+            self.opened.wait()
+            server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            server.connect(self.real_socket)
+            for source, target in ((client, server), (server, client)):
+                threading.Thread(target=self._pass, args=(source, target), daemon=True).start()
+
+    @staticmethod
+    def _pass(source, target):
+        try:
+            while True:
+                data = source.recv(65536)
+                if not data:
+                    break
+                target.sendall(data)
+        except OSError:
+            pass
+        for end in (source, target):
+            try:
+                end.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+
+
+def signal_taken(pid, number):
+    """True once no thread of the process has the signal pending."""
+    with open("/proc/%d/status" % pid) as status:
+        fields = dict(line.split(":", 1) for line in status if ":" in line)
+    return not (int(fields["ShdPnd"], 16) | int(fields["SigPnd"], 16)) & (1 << (number - 1))
+
+
+def session_end_at_start():
+    """SIGTERM while the program connects to the display, before any form:
+    the program still ends on the normal exit path."""
+    program = Program("session-end-at-start", ["e2e-lens"])
+    gate = DisplayGate()
+    program.env["DISPLAY"] = gate.display
+    process = program.start("-log")
+    check(gate.connected.wait(TIMEOUT), "the program connects to the display")
+    process.send_signal(signal.SIGTERM)
+    wait_for("the signal taken", lambda: process.poll() is not None or signal_taken(process.pid, signal.SIGTERM))
+    check(process.poll() is None, "SIGTERM at the start ended the program by the signal (%s)" % process.returncode)
+    gate.opened.set()
+    check(wait_exit(process) == 0, "the program ends with 0")
+    text = program.log_without_stamps()
+    check(text.startswith("Запуск программы.\r\n") and text.endswith(
+        "Plugin 00-e2e-lens.mdl loaded correctry.\r\n" + STOP_ENTRY), "the start completes, the stop line ends the log: %r" % text)
+    check(program.events()[-1:] == ["lens done"], "the plug-ins are released: %r" % program.events())
+
+
 def session_end_while_modal(open_modal, name):
     """SIGTERM while a modal loop runs ends the program on the exit path."""
     program = Program(name, ["e2e-lens"])
@@ -80,6 +159,6 @@ def open_model_dialog(program, process, form):
 
 if __name__ == "__main__":
     from modeling_e2e import run
-    run({"exit_question": exit_question, "session_end": session_end,
+    run({"exit_question": exit_question, "session_end": session_end, "session_end_at_start": session_end_at_start,
          "session_end_in_exit_question": lambda: session_end_while_modal(open_exit_question, "session-end-question"),
          "session_end_in_model_dialog": lambda: session_end_while_modal(open_model_dialog, "session-end-dialog")})

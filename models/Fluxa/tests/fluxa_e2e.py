@@ -3,7 +3,8 @@ move the cut lines, a press puts the cross into the cut view, the plots
 dialog opens as a window of its own, builds its profiles and switches them
 with its axis button, the table is copied and read back from the X clipboard
 while the model runs, Escape and "OK" hide the dialog, "Назад" takes it away
-with the model, and the model starts again in its default state.
+with the model and leaves the table on the clipboard, and the model starts
+again in its default state.
 
 Control positions are those of the model window with the fonts the project
 installs: the sliders from its top, the buttons from its bottom corners."""
@@ -12,7 +13,7 @@ import os
 import re
 import subprocess
 
-from model_e2e import copy_table, leave_model, model_program, model_window, start_model, table_rows
+from model_e2e import clipboard_text, copy_table, leave_model, model_program, model_window, start_model, table_rows
 from modeling_e2e import (ARTEFACTS, PRODUCT, check, click, geometry, run, screenshot, type_keys, visible_windows,
                           wait_for, window_name, xdotool)
 TITLE = "Магнитное поле катушки"
@@ -152,9 +153,10 @@ def coil_and_dialog():
 
     # The table while the model runs: the header and whole rows, decimal commas;
     # the profiles complete within about 3 s.
-    rows = wait_for("the complete table",
-                    lambda: (lambda rows: rows if len(rows) == 352 else None)(
-                        fluxa_rows(copy_table(window, at(window, COPY_BUTTON)), r="1,00")), timeout=LOADED)
+    copied = wait_for("the complete table",
+                      lambda: (lambda text: text if len(fluxa_rows(text, r="1,00")) == 352 else None)(
+                          copy_table(window, at(window, COPY_BUTTON))), timeout=LOADED)
+    rows = fluxa_rows(copied, r="1,00")
     check(rows[0].startswith("-220,00\t") and rows[-1].startswith("218,75\t"), "rows from -220 to 218.75 mm")
 
     # "OK" hides the dialog; shown again, Escape in the model window hides it.
@@ -173,6 +175,8 @@ def coil_and_dialog():
     leave_model(form)
     wait_for("the dialog gone", lambda: not visible_windows("--all", "--pid", process.pid, "--name",
                                                               "^%s$" % DIALOG_TITLE), timeout=LOADED)
+    # The copied table outlives the model: the host keeps it on the clipboard.
+    check(clipboard_text() == copied, "the table copied is on the clipboard after \"Назад\"")
 
     # Started again: the defaults, the dialog hidden.
     type_keys(form, "Return")
@@ -183,6 +187,7 @@ def coil_and_dialog():
                      timeout=LOADED)
     check(again[2:] == coil[2:], "the second start shows the default coil: %s" % (again,))
     check(find_window(process, DIALOG_TITLE) is None, "the dialog starts hidden")
+    check(clipboard_text() == copied, "the table copied is on the clipboard after the second start")
     rows = fluxa_rows(copy_table(window, at(window, COPY_BUTTON)))
     check(rows and rows[0].startswith("-220,00\t"), "the second start builds its profiles")
     screenshot("fluxa-second-start")

@@ -10,14 +10,14 @@ namespace {
 void recalculate(benchmark::State &state, double width, double wavelength)
 {
     const int points = static_cast<int>(state.range(0));
-    const SingleSlit slit(width, wavelength);
+    const SingleSlit slit(width, wavelength, 100000.0);
     ScreenScan scan;
     ScreenScan::Band band;
     for (auto _ : state) {
         scan.run(100000.0, points, [&slit](double x, double) { return slit.intensityAt(x); }, band);
         benchmark::DoNotOptimize(band.data());
     }
-    state.counters["samples"] = SingleSlit::sampleCount(width, wavelength);
+    state.counters["samples"] = SingleSlit::sampleCount(width, wavelength, 100000.0);
 }
 
 void BM_RecalculationDefaultSlit(benchmark::State &state)

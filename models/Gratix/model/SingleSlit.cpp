@@ -4,20 +4,22 @@
 
 #include <cmath>
 
-SingleSlit::SingleSlit(double holeWidth, double wavelength)
+SingleSlit::SingleSlit(double holeWidth, double wavelength, double halfWidth)
     : holeWidth_(holeWidth),
       wavelength_(wavelength),
       waveNumber_(waveNumber(wavelength)),
-      pitch_(holeWidth / sampleCount(holeWidth, wavelength))
+      pitch_(holeWidth / sampleCount(holeWidth, wavelength, halfWidth))
 {
 }
 
-int SingleSlit::sampleCount(double holeWidth, double wavelength)
+int SingleSlit::sampleCount(double holeWidth, double wavelength, double halfWidth)
 {
-    const double wavelengths = holeWidth / (wavelength * 0.001);
-    if (wavelengths >= leastSamples)
-        return static_cast<int>(std::floor(wavelengths)) + 1;
-    return leastSamples;
+    const double reach = halfWidth + holeWidth / 2.0;
+    const double widestSine = reach / std::sqrt(distanceSquared + reach * reach);
+    const double needed = holeWidth * (1.0 + widestSine) / (wavelength * 0.001);
+    if (needed < leastSamples)
+        return leastSamples;
+    return static_cast<int>(std::floor(needed)) + 1;
 }
 
 double SingleSlit::intensityAt(double x) const

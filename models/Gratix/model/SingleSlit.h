@@ -6,15 +6,20 @@
 class SingleSlit
 {
 public:
-    // Samples of a slit at least; wider slits take more, so that the samples
-    // stay closer than a wavelength and cannot act as a grating.
+    // Samples of a slit at least; wider slits take more (see sampleCount).
     static constexpr int leastSamples = 500;
     static constexpr double distanceSquared = 6.4e11;
 
-    SingleSlit(double holeWidth, double wavelength);
+    // The slit seen on the screen range [-halfWidth, halfWidth).
+    SingleSlit(double holeWidth, double wavelength, double halfWidth);
 
-    // The samples taken across the slit width at the wavelength.
-    static int sampleCount(double holeWidth, double wavelength);
+    // The samples taken across the slit width at the wavelength for the
+    // screen range. Samples a pitch h apart act as a grating with orders at
+    // sin θ = m λ / h. With h below λ / (1 + sin θmax), θmax the widest angle
+    // from the slit to the range, the first order lies beyond grazing by more
+    // than any angle the range shows, and its skirts stay as faint as the
+    // slit's own edge waves.
+    static int sampleCount(double holeWidth, double wavelength, double halfWidth);
 
     // The intensity at screen position x.
     double intensityAt(double x) const;

@@ -1,12 +1,15 @@
 // The single-slit sum against the optics of a slit in the far field:
 // I ∝ sinc²(π d sinθ / λ) (L / r)², sinθ = x / r, r = sqrt(x² + L²), with
 // minima at d sinθ = m λ and the first side lobe at 4.72 % of the centre.
+#include "ScreenScan.h"
 #include "SingleSlit.h"
+#include "SlitIntegral.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -56,22 +59,29 @@ TEST(SingleSlit, SliderWidthInTwoPieces)
         EXPECT_NEAR(gratixHoleWidth(c.value), c.width, 1e-9) << c.value;
 }
 
-TEST(SingleSlit, SamplesStayCloserThanAWavelength)
+TEST(SingleSlit, SamplesStayCloseEnoughForTheWidestAngleOfTheRange)
 {
-    EXPECT_EQ(SingleSlit::sampleCount(20.0, defaultWavelength), 500);
-    EXPECT_EQ(SingleSlit::sampleCount(190.0, shortestWavelength), 500);  // 497.6 wavelengths
+    const double defaultRange = 100000.0, widestRange = 1e7;
+    EXPECT_EQ(SingleSlit::sampleCount(20.0, defaultWavelength, defaultRange), 500);
+    EXPECT_EQ(SingleSlit::sampleCount(20.0, shortestWavelength, widestRange), 500);
+    // 420 wavelengths: 1.12 of them at the default range, 2 at the widest.
+    EXPECT_EQ(SingleSlit::sampleCount(160.0, shortestWavelength, defaultRange), 500);
+    EXPECT_GT(SingleSlit::sampleCount(160.0, shortestWavelength, widestRange), 830);
     for (double width : {200.0, 520.0, 763.64, 1000.0})
-        for (double wavelength : {shortestWavelength, defaultWavelength, 699.4}) {
-            const int samples = SingleSlit::sampleCount(width, wavelength);
-            EXPECT_GE(samples, 500);
-            EXPECT_LT(width / samples, wavelength * 0.001) << width << " " << wavelength;
-        }
+        for (double wavelength : {shortestWavelength, defaultWavelength, 699.4})
+            for (double range : {1.0, defaultRange, widestRange}) {
+                const double reach = range + width / 2;
+                const double sine = reach / std::hypot(reach, L);
+                const int samples = SingleSlit::sampleCount(width, wavelength, range);
+                EXPECT_GE(samples, 500);
+                EXPECT_LT(width / samples, wavelength * 0.001 / (1 + sine)) << width << " " << wavelength;
+            }
 }
 
 TEST(SingleSlit, MatchesTheFarFieldPattern)
 {
     const double width = 20.0;
-    const SingleSlit slit(width, defaultWavelength);
+    const SingleSlit slit(width, defaultWavelength, 100000.0);
     const double centre = slit.intensityAt(0.0);
     // The centre: amplitude d / L, about 0.4 % high from the sampling.
     const double amplitude = width / L;
@@ -86,7 +96,7 @@ TEST(SingleSlit, MatchesTheFarFieldPattern)
 
 TEST(SingleSlit, NarrowSlitLightsTheScreenAlmostEvenly)
 {
-    const SingleSlit slit(0.2, defaultWavelength);
+    const SingleSlit slit(0.2, defaultWavelength, 100000.0);
     const double drop = slit.intensityAt(100000.0) / slit.intensityAt(0.0);
     EXPECT_NEAR(drop, farField(0.2, defaultWavelength, 100000.0), 0.001);
     EXPECT_GT(drop, 0.97);
@@ -100,7 +110,7 @@ TEST(SingleSlit, WidestSlitHasNoFalsePeakAcrossTheZoomRange)
     // sinθ = m λ / 2 µm (x = 155 mm, 333 mm, ...), as bright as the centre.
     // Close to the slit's Fresnel zone, its central maximum falls to a first
     // minimum at about 0.6 mm, the first side lobe follows.
-    const SingleSlit slit(1000.0, shortestWavelength);
+    const SingleSlit slit(1000.0, shortestWavelength, 1e7);
     const double centre = slit.intensityAt(0.0);
     double x = 0.0;
     while (slit.intensityAt(x + 5.0) < slit.intensityAt(x))
@@ -115,4 +125,58 @@ TEST(SingleSlit, WidestSlitHasNoFalsePeakAcrossTheZoomRange)
         x += 5.0;
     // From the next minimum to the edge of the widest range.
     EXPECT_LT(largestBeyond(slit, x, 1e7), sideLobe);
+}
+
+TEST(SingleSlit, PlottedCurveMatchesTheSlitsIntegralAtEveryZoomAndPointCount)
+{
+    // Slits whose old sampling (one sample per wavelength and one more) put a
+    // grating order just beyond grazing, or right at it where d/λ is whole.
+    const struct
+    {
+        double width, wavelength;
+    } slits[] = {{1000.0, shortestWavelength}, {280.0, 560.0}, {200.8, 400.0}};
+    // From the widest range through the default to the narrowest.
+    std::vector<double> ranges{1e7};
+    for (int notches = 48; notches >= -120; notches -= notches > 0 ? 4 : 12)
+        ranges.push_back(100000.0 * std::pow(1.1, notches));
+    ranges.push_back(1.0);
+
+    for (const auto &s : slits)
+        for (double range : ranges) {
+            const SingleSlit slit(s.width, s.wavelength, range);
+            const double pitch = s.width / SingleSlit::sampleCount(s.width, s.wavelength, range);
+            for (int points : {51, 99, 101, 333, 495, 777}) {
+                ScreenScan scan;
+                ScreenScan::Band band;
+                scan.run(range, points, [&slit](double x, double) { return slit.intensityAt(x); }, band);
+                double worst = 0.0, worstAt = 0.0;
+                for (std::size_t j = 0; j < scan.keys().size(); ++j) {
+                    const double x = scan.keys()[j] * 1000.0;
+                    const double exact = std::abs(slitAmplitude(x, 0.0, s.width, s.wavelength * 0.001, L));
+                    const double sum = std::sqrt(scan.values()[j]) * s.wavelength * 0.001;
+                    // A sum over samples a pitch apart differs from the integral
+                    // by its edges: less than 2.5 samples' wavelets.
+                    const double error = std::fabs(sum - exact) / (pitch / std::hypot(std::fabs(x) - s.width / 2, L));
+                    if (error > worst) {
+                        worst = error;
+                        worstAt = x;
+                    }
+                }
+                EXPECT_LT(worst, 2.5) << s.width << " µm at " << s.wavelength << " nm, range " << range
+                                      << " µm, " << points << " points: worst at " << worstAt << " µm";
+            }
+        }
+}
+
+TEST(SingleSlit, TheSlitsIntegralIsTheFarFieldPatternOfANarrowSlit)
+{
+    // 20 µm: in the far field at 0.8 m. Near the axis the integral takes
+    // panels, far out the edge waves.
+    const double width = 20.0, wavelength = defaultWavelength * 0.001;
+    for (double x : {0.0, 3000.0, 19000.0, 30000.0, 99000.0, 1e6, -5e6}) {
+        const double r = std::hypot(x, L);
+        const double expected = width / r * std::sqrt(farField(width, defaultWavelength, x)) * r / L;
+        EXPECT_NEAR(std::abs(slitAmplitude(x, 0.0, width, wavelength, L)) / (width / L), expected / (width / L), 2e-3)
+            << x;
+    }
 }

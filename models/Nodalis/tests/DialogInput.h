@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <glib.h>
+#include <gtk/gtk.h>
 
 namespace nodalis::test {
 
@@ -27,6 +28,37 @@ public:
     DialogWatchdog& operator=(const DialogWatchdog&) = delete;
 
 private:
+    guint source_;
+};
+
+// Every dialog or box mapped while the main loop runs, nested loops too:
+// its title, the X window it is transient for, and whether a tooltip was on
+// the screen beside it.
+class DialogsSeen {
+public:
+    struct Sighting {
+        std::string title;
+        unsigned long transientFor = 0;
+        bool tooltipShown = false;
+    };
+
+    DialogsSeen();
+    ~DialogsSeen();
+    DialogsSeen(const DialogsSeen&) = delete;
+    DialogsSeen& operator=(const DialogsSeen&) = delete;
+
+    // One sighting each time a dialog window is mapped.
+    const std::vector<Sighting>& sightings() const { return sightings_; }
+    // Whether a dialog is mapped now.
+    static bool anyShown();
+    // Whether a tooltip window is mapped now.
+    static bool tooltipShown();
+
+private:
+    static gboolean look(gpointer self);
+
+    std::vector<Sighting> sightings_;
+    std::vector<GtkWidget*> mapped_;  // the dialogs mapped at the last look
     guint source_;
 };
 

@@ -70,6 +70,8 @@ std::intptr_t HostPanel::window() const {
     return static_cast<std::intptr_t>(gdk_x11_window_get_xid(gtk_widget_get_window(socket_)));
 }
 
+std::intptr_t HostPanel::toplevelWindow() const { return xidOf(toplevel_); }
+
 void HostPanel::resize(int width, int height) {
     gtk_window_resize(GTK_WINDOW(toplevel_), width, height);
     pumpUntil([&] {

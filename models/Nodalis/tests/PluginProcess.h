@@ -43,6 +43,8 @@ public:
     HostPanel(int width, int height);
     ~HostPanel();
     std::intptr_t window() const;
+    // The X window of the panel's top level.
+    std::intptr_t toplevelWindow() const;
     void resize(int width, int height);
     // What the program does on a resize: the model window to (2, 2, w - 4, h - 4).
     void fit(std::intptr_t window);

@@ -12,6 +12,9 @@
 #include <iterator>
 #include <regex>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace nodalis::test {
 namespace {
 
@@ -127,6 +130,74 @@ TEST(LocaleTest, TableNumbersUseTheUsersDecimalSeparator) {
                             "500)\tАмплитуда(1" + wanted + "700)\t");
     EXPECT_TRUE(std::regex_match(lines[1], std::regex("\\d+" + d + "\\d{6}(\\t-?\\d+" + d + "\\d{3}){3}")))
         << lines[1];
+}
+
+}  // namespace
+}  // namespace nodalis::test
+
+namespace nodalis::test {
+namespace {
+
+// Writes beyond `bytes` fail with EFBIG, as a full disk fails them.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previousSignal_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        signal(SIGXFSZ, previousSignal_);
+    }
+
+private:
+    rlimit previous_{};
+    sighandler_t previousSignal_;
+};
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
+
+TEST(ExportOverAnOldFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoOtherAndASuccessfulOneReplacesIt) {
+    ExportFixture fixture("export-over-old");
+    ASSERT_TRUE(fixture.start());
+    TfmMain& form = *fixture.form;
+    struct Case {
+        const SpeedButton* button;
+        std::string name;
+        std::string newStart;  // the first bytes of a new file
+    };
+    const Case cases[] = {{form.sbExportText, "old.csv", "t, с\t"}, {form.sbExportPicture, "old.png", "\x89PNG"}};
+    const std::string old(9000, 'o');
+    for (const Case& c : cases) {
+        for (const std::string& name : namesIn(fixture.file(""))) std::filesystem::remove(fixture.file(name));
+        std::ofstream(fixture.file(c.name), std::ios::binary) << old;
+        {
+            DialogWatchdog watchdog(15);
+            DialogsSeen dialogs;
+            FileSizeLimit limit(32);
+            answerDialogs({{"Экспорт", c.name, "Return"}, {"Предупреждение", "", "Return"}});
+            fixture.press(c.button);
+            ASSERT_TRUE(pumpUntil([&] { return dialogs.sightings().size() == 2 && !DialogsSeen::anyShown(); }, 15000));
+            EXPECT_EQ(dialogs.sightings()[1].title, "Предупреждение") << c.name;
+        }
+        EXPECT_EQ(contents(fixture.file(c.name)), old) << c.name;
+        EXPECT_EQ(namesIn(fixture.file("")), std::vector<std::string>{c.name});
+
+        DialogWatchdog watchdog(15);
+        answerDialogs({{"Экспорт", c.name, "Return"}});
+        fixture.press(c.button);
+        ASSERT_TRUE(pumpUntil([&] { return contents(fixture.file(c.name)) != old && !DialogsSeen::anyShown(); },
+                              15000));
+        EXPECT_EQ(contents(fixture.file(c.name)).substr(0, c.newStart.size()), c.newStart) << c.name;
+        EXPECT_EQ(namesIn(fixture.file("")), std::vector<std::string>{c.name});
+    }
 }
 
 }  // namespace

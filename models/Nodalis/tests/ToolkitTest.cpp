@@ -55,6 +55,9 @@ TEST(NumberFormatTest, ParsesTheLocaleSeparatorAndThePoint) {
     EXPECT_FALSE(russian.parse(""));
     EXPECT_FALSE(russian.parse("1,5x"));
     EXPECT_FALSE(russian.parse("abc"));
+    EXPECT_FALSE(russian.parse("1e400"));
+    EXPECT_FALSE(russian.parse("inf"));
+    EXPECT_FALSE(russian.parse("nan"));
     const NumberFormat english(".", ",");
     EXPECT_EQ(english.parse("1,000.5"), 1000.5);
 }

@@ -8,6 +8,7 @@
 #include "toolkit/MessageBox.h"
 #include "toolkit/PictureCodecs.h"
 #include "toolkit/SaveDialog.h"
+#include "toolkit/SpinBox.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -87,6 +88,35 @@ TEST(SaveDialogTest, DefaultExtensionForANameWithoutOneAndCancel) {
     typeInto("Экспорт", "", "Escape");
     EXPECT_FALSE(dialog.execute());
     std::filesystem::current_path(previous);
+}
+
+// The frequency field: [0..5000], whole numbers, showing 1.
+TEST(SpinBoxTest, TextThatIsNoNumberKeepsTheValueAndANumberBeyondTheRangeIsClamped) {
+    Form form(Form::Style::ToolWindow, 200, 40);
+    SpinBox& box = form.client().add<SpinBox>(SpinBox::Settings{0, 5000, 1, 1, 0, true});
+    struct Case {
+        std::string typed;
+        double value;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"250", 250, "250"},
+        {std::string(30, '9'), 5000, "5000"},
+        {"-7", 0, "0"},
+        {std::string(400, '9'), 1, "1"},
+        {"1e400", 1, "1"},
+        {std::string(70000, '7'), 1, "1"},
+        {"abc", 1, "1"},
+        {"", 1, "1"},
+        {"nan", 1, "1"},
+        {"inf", 1, "1"},
+    };
+    for (const Case& c : cases) {
+        gtk_spin_button_set_value(GTK_SPIN_BUTTON(box.widget()), 1);
+        gtk_entry_set_text(GTK_ENTRY(box.widget()), c.typed.c_str());
+        EXPECT_EQ(box.value(), c.value) << c.typed.substr(0, 40);
+        EXPECT_EQ(gtk_entry_get_text(GTK_ENTRY(box.widget())), c.shown) << c.typed.substr(0, 40);
+    }
 }
 
 TEST(MessageBoxTest, TheWarningReturnsWhenItsButtonIsPressed) {

@@ -121,7 +121,8 @@ std::optional<double> NumberFormat::parse(const std::string& text) const {
     if (*first == '+') ++first;
     double value = 0;
     const auto result = std::from_chars(first, plain.data() + plain.size(), value);
-    if (result.ec != std::errc() || result.ptr != plain.data() + plain.size()) return std::nullopt;
+    if (result.ec != std::errc() || result.ptr != plain.data() + plain.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 

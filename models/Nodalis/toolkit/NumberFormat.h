@@ -20,7 +20,8 @@ public:
     std::string format(double value, const std::string& pattern) const;
     std::string fixed(double value, int decimals) const;
     // Accepts the locale's decimal separator or "."; surrounding blanks and
-    // group separators are ignored. Empty when the text is no number.
+    // group separators are ignored. Empty when the text is no finite number
+    // of double precision.
     std::optional<double> parse(const std::string& text) const;
 
 

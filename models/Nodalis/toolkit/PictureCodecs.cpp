@@ -1,5 +1,7 @@
 #include "PictureCodecs.h"
 
+#include "FileReplacement.h"
+
 #include <stdexcept>
 #include <vector>
 
@@ -69,17 +71,30 @@ std::string PictureCodecs::codecFor(const std::string& fileName) {
     return "";
 }
 
+// Each writer writes through the callback into the file that replaces the
+// old one.
 void PictureCodecs::save(const Bitmap& bitmap, const std::string& fileName, const std::string& codec) {
     GdkPixbuf* pixbuf = gdk_pixbuf_get_from_surface(bitmap.surface(), 0, 0, bitmap.width(), bitmap.height());
     if (!pixbuf) throw std::runtime_error("the picture cannot be converted");
+    FileReplacement file(fileName);
+    auto writeTo = [](const gchar* data, gsize size, GError** error, gpointer target) -> gboolean {
+        try {
+            static_cast<FileReplacement*>(target)->write(data, size);
+            return TRUE;
+        } catch (const std::exception& failure) {
+            g_set_error_literal(error, G_FILE_ERROR, G_FILE_ERROR_FAILED, failure.what());
+            return FALSE;
+        }
+    };
     GError* error = nullptr;
-    const gboolean saved = gdk_pixbuf_save(pixbuf, fileName.c_str(), codec.c_str(), &error, nullptr);
+    const gboolean saved = gdk_pixbuf_save_to_callback(pixbuf, writeTo, &file, codec.c_str(), &error, nullptr);
     g_object_unref(pixbuf);
     if (!saved) {
         const std::string message = error ? error->message : "the picture cannot be written";
         if (error) g_error_free(error);
         throw std::runtime_error(message);
     }
+    file.commit();
 }
 
 }  // namespace nodalis

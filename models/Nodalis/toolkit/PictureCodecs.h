@@ -14,8 +14,9 @@ public:
     static std::string filterString();
     // The writer for the file name's extension (any case), or "".
     static std::string codecFor(const std::string& fileName);
-    // Writes the bitmap with the writer's default settings; raises on a
-    // failure with the writer's message.
+    // Writes the bitmap with the writer's default settings, replacing an
+    // old file only once all of it is written; raises on a failure with the
+    // writer's message.
     static void save(const Bitmap& bitmap, const std::string& fileName, const std::string& codec);
 };
 

@@ -57,15 +57,14 @@ gboolean SpinBox::output(GtkSpinButton* spin, gpointer self) {
     return TRUE;
 }
 
+// Text that is no number keeps the value (GTK would take an input error for
+// 0); a number beyond the range is clamped to it by GTK.
 gint SpinBox::input(GtkSpinButton* spin, gdouble* value, gpointer) {
-    gint result = GTK_INPUT_ERROR;
+    *value = gtk_spin_button_get_value(spin);
     guarded("spin box", [&] {
-        if (const auto parsed = NumberFormat::user().parse(gtk_entry_get_text(GTK_ENTRY(spin)))) {
-            *value = *parsed;
-            result = TRUE;
-        }
+        if (const auto parsed = NumberFormat::user().parse(gtk_entry_get_text(GTK_ENTRY(spin)))) *value = *parsed;
     });
-    return result;
+    return TRUE;
 }
 
 // Without repeat, a press on an arrow steps once and is not passed on, so

@@ -140,7 +140,8 @@ void LensBench::traceAll(double dt)
         // substep's end height.
         double leftAtP = left(py, kLeft);
         double rightAtP = right(py, kRight);
-        for (int i = 0; i < substepsPerTick; ++i) {
+        int i = 0;
+        for (; i < substepsPerTick && !ray.reflected; ++i) {
             const SpaceVector &v = ray.direction;
             const double qx = px + v.x * dt;
             const double qy = py + v.y * dt;
@@ -156,7 +157,40 @@ void LensBench::traceAll(double dt)
                     enter(ray, p, q);
                 if (leaving)
                     leave(ray, p, q);
+                if (ray.reflected)
+                    continue;  // mirrored back into the glass: it stays at P
             }
+            px = qx;
+            py = qy;
+            pz = qz;
+            leftAtP = leftAtQ;
+            rightAtP = rightAtQ;
+        }
+        // After a total reflection: a face is met from either side, the
+        // surfaces only within the aperture, the rims between them.
+        const SurfaceFunction leftSlope = leftSlopeOf(leftSurface);
+        const SurfaceFunction rightSlope = rightSlopeOf(rightSurface);
+        for (; i < substepsPerTick; ++i) {
+            const SpaceVector &v = ray.direction;
+            const double qx = px + v.x * dt;
+            const double qy = py + v.y * dt;
+            const double qz = pz + v.z * dt;
+            const double leftAtQ = left(qy, kLeft);
+            const double rightAtQ = right(qy, kRight);
+            const bool withinAperture = std::fabs(qy) <= aperture;
+            const SpaceVector p(px, py, pz);
+            bool mirrored = false;
+            if (withinAperture && (px > leftAtP) != (qx > leftAtQ))
+                mirrored = meetFace(ray, p, SurfaceFrame(leftSlope(qy, kLeft)).normal);
+            else if (withinAperture && (px > rightAtP) != (qx > rightAtQ))
+                mirrored = meetFace(ray, p, SurfaceFrame(rightSlope(qy, kRight)).normal);
+            else if ((std::fabs(py) <= aperture) != withinAperture) {
+                const double rim = qy > 0 ? aperture : -aperture;
+                if (qx > left(rim, kLeft) && qx < right(rim, kRight))
+                    mirrored = meetFace(ray, p, SpaceVector(0, 1, 0));
+            }
+            if (mirrored)
+                continue;  // it stays at P, on the side it came from
             px = qx;
             py = qy;
             pz = qz;
@@ -209,10 +243,12 @@ void LensBench::leave(Ray &ray, const SpaceVector &p, const SpaceVector &q) cons
         const double cSquared = a * a - 1;
         if (cSquared < 0) {
             // Total internal reflection: mirrored at the surface, at the
-            // speed in glass; the ray stays inside and has no reverse ray.
+            // speed in glass; the ray goes on inside.
             SpaceVector mirrored;
             mirrored.scaled(frame.normal, 2 * v.dot(frame.normal));
             ray.direction.difference(v, mirrored);
+            ray.reflected = true;
+            ray.inGlass = true;
             return;
         }
         const SpaceVector bent = refracted(split, std::sqrt(cSquared));
@@ -225,4 +261,39 @@ void LensBench::leave(Ray &ray, const SpaceVector &p, const SpaceVector &q) cons
     SpaceVector back;
     back.scaled(direction, -100.0);
     ray.reverseTo.sum(p, back);
+}
+
+bool LensBench::meetFace(Ray &ray, const SpaceVector &p, SpaceVector normal) const
+{
+    // Snell's law in vector form, with the unit normal turned against the
+    // travel; beyond the critical angle the ray is mirrored.
+    const double speed = ray.direction.length();
+    const SpaceVector unit = divided(ray.direction, speed);
+    double cosine = -unit.dot(normal);
+    if (cosine < 0) {
+        normal.scaled(normal, -1.0);
+        cosine = -cosine;
+    }
+    const double n = settings.refractiveIndex;
+    const double ratio = ray.inGlass ? n : 1.0 / n;
+    const double squaredCosine = 1 - ratio * ratio * (1 - cosine * cosine);
+    SpaceVector along;
+    if (squaredCosine < 0) {
+        along.scaled(normal, 2 * cosine * speed);
+        ray.direction.sum(ray.direction, along);
+        return true;
+    }
+    along.scaled(normal, ratio * cosine - std::sqrt(squaredCosine));
+    SpaceVector bent;
+    bent.scaled(unit, ratio);
+    bent.sum(bent, along);
+    ray.direction.scaled(bent, speed * ratio);
+    ray.inGlass = !ray.inGlass;
+    if (!ray.inGlass) {
+        ray.reverseFrom = p;
+        SpaceVector back;
+        back.scaled(ray.direction, -100.0);
+        ray.reverseTo.sum(p, back);
+    }
+    return false;
 }

@@ -6,6 +6,10 @@
 
 enum SurfaceType { Convex = 1, Concave = 2, Flat = 3 };
 
+// The lens's surfaces end at y = +-aperture, where a concave or flat lens
+// has its rim.
+constexpr double aperture = 1.0;
+
 // Half the axial thickness of a concave side.
 constexpr double concaveVertex = 0.04;
 

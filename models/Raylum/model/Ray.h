@@ -15,6 +15,10 @@ struct Ray
     std::vector<SpaceVector> path; // position at the end of every traced tick, oldest first
     SpaceVector position;
     SpaceVector direction; // bench units per second: 0.5 in air, 0.5/n in glass
+    // Set when the ray is totally reflected: from then on it is traced by the
+    // medium it is in, and meets the lens only within its outline.
+    bool reflected = false;
+    bool inGlass = false;
 
     SpaceVector leftNormalFrom, leftNormalTo;
     SpaceVector leftTangentFrom, leftTangentTo;

@@ -269,26 +269,106 @@ TEST(LensBench, IndexOneLetsEveryRayPassUndeviated)
     }
 }
 
-TEST(LensBench, TotalInternalReflectionSendsTheOuterRaysBackInsideTheGlass)
+// An exact trace of a ray through the convex lens x = k y^2 - k (left),
+// x = k - k y^2 (right), |y| <= 1: straight lines between the surfaces,
+// Snell's law or total reflection at each.
+struct ExactRay
 {
-    const float n = 2.0f;
-    Bench bench({Convex, Convex, 0.5f, 0.5f, n}, 0.8f);
-    bench.traceBeyond(1.0, 1000);
+    double x, y, dx, dy;  // a point and the unit direction
+    bool inGlass = false;
+    int reflections = 0;
+};
+
+ExactRay exactTrace(double height, double k, double n)
+{
+    ExactRay ray{-0.9, height, 1.0, 0.0};
+    for (int event = 0; event < 20; ++event) {
+        // The nearest meeting with x = c k y^2 + e ahead: c = 1 left, -1 right.
+        double nearest = infinity, slope = 0.0;
+        for (const double c : {1.0, -1.0}) {
+            const double e = -c * k;
+            const double a2 = c * k * ray.dy * ray.dy;
+            const double a1 = 2 * c * k * ray.y * ray.dy - ray.dx;
+            const double a0 = c * k * ray.y * ray.y + e - ray.x;
+            std::vector<double> roots;
+            if (std::fabs(a2) < 1e-15) {
+                roots.push_back(-a0 / a1);
+            } else if (a1 * a1 - 4 * a2 * a0 >= 0) {
+                const double root = std::sqrt(a1 * a1 - 4 * a2 * a0);
+                roots.push_back((-a1 - root) / (2 * a2));
+                roots.push_back((-a1 + root) / (2 * a2));
+            }
+            for (double t : roots) {
+                const double y = ray.y + t * ray.dy;
+                if (t > 1e-9 && t < nearest && std::fabs(y) <= 1.0) {
+                    nearest = t;
+                    slope = 2 * c * k * y;
+                }
+            }
+        }
+        if (nearest == infinity)
+            return ray;
+        ray.x += nearest * ray.dx;
+        ray.y += nearest * ray.dy;
+        // The unit normal against the travel.
+        const double length = std::hypot(1.0, slope);
+        double nx = -1 / length, ny = slope / length;
+        double cosine = -(ray.dx * nx + ray.dy * ny);
+        if (cosine < 0) {
+            nx = -nx;
+            ny = -ny;
+            cosine = -cosine;
+        }
+        const double ratio = ray.inGlass ? n : 1 / n;
+        const double root = 1 - ratio * ratio * (1 - cosine * cosine);
+        if (root < 0) {
+            ray.dx += 2 * cosine * nx;
+            ray.dy += 2 * cosine * ny;
+            ++ray.reflections;
+        } else {
+            const double along = ratio * cosine - std::sqrt(root);
+            ray.dx = ratio * ray.dx + along * nx;
+            ray.dy = ratio * ray.dy + along * ny;
+            ray.inGlass = !ray.inGlass;
+        }
+    }
+    ADD_FAILURE() << "no end to the exact trace";
+    return ray;
+}
+
+TEST(LensBench, TotallyReflectedRaysFollowTheExactTraceOutOfTheLens)
+{
+    // The rays at +-0.6 are totally reflected at the rear surface, those at
+    // +-0.8 twice; inside the glass they go on to the front surface and leave
+    // it by Snell's law, at the speed in air, and meet nothing more.
+    const float k = 0.5f, n = 2.0f;
+    Bench bench({Convex, Convex, k, k, n}, 0.8f);
+    for (int tick = 0; tick < 3000; ++tick) {
+        bool allOut = true;
+        for (const Ray &ray : bench.bench.rays())
+            allOut = allOut && ray.position.length() > 3.0;
+        if (allOut)
+            break;
+        bench.bench.traceRays(dt);
+    }
     const auto &rays = bench.bench.rays();
     ASSERT_EQ(rays.size(), 8u);
     for (std::size_t i = 0; i < rays.size(); ++i) {
         const Ray &ray = rays[i];
+        const double height = (i % 2 ? -1 : 1) * 0.2 * (i / 2 + 1);  // the beam of 4 pairs
+        const ExactRay exact = exactTrace(height, k, n);
         expectFinite(ray);
-        EXPECT_FALSE(isZero(ray.rightNormalFrom)) << i;
-        const bool outer = i >= 4;
-        if (outer) {
-            EXPECT_LT(ray.direction.x, 0) << i;
-            EXPECT_NEAR(ray.direction.length(), 0.5 / n, 1e-9) << i;
-            EXPECT_TRUE(isZero(ray.reverseFrom) && isZero(ray.reverseTo)) << i;
-        } else {
-            EXPECT_GT(ray.direction.x, 0) << i;
-            EXPECT_NEAR(ray.direction.length(), 0.5, 1e-9) << i;
-        }
+        EXPECT_EQ(exact.reflections, i >= 6 ? 2 : i >= 4 ? 1 : 0) << i;
+        EXPECT_FALSE(exact.inGlass);
+        EXPECT_GT(ray.position.length(), 3.0) << i;
+        EXPECT_NEAR(ray.direction.length(), 0.5, 1e-9) << i << ": at the speed in air";
+        EXPECT_NEAR(ray.direction.x / 0.5, exact.dx, 1e-4) << i;
+        EXPECT_NEAR(ray.direction.y / 0.5, exact.dy, 1e-4) << i;
+        // On the exact outgoing line.
+        const double offside = (ray.position.x - exact.x) * exact.dy - (ray.position.y - exact.y) * exact.dx;
+        EXPECT_NEAR(offside, 0.0, 1e-4) << i;
+        // Its reverse ray starts where it left the glass.
+        EXPECT_NEAR(std::hypot(ray.reverseFrom.x - exact.x, ray.reverseFrom.y - exact.y), 0.0, 1e-4) << i;
     }
 }
 

@@ -2,7 +2,8 @@
 changing the lens, the check boxes showing and hiding their layers, the
 cross with its read-out, a drag panning the bench, the picture copied and
 read back from the X clipboard while the run goes on, a whole run stopping by
-itself, back to the list and started again in its default state.
+itself, back to the list with the picture kept on the clipboard and started
+again in its default state.
 
 Control positions are those of the model window at the host's default panel
 (800 x 600) with the fonts the project installs: the rows above the bench
@@ -176,9 +177,12 @@ def lens_bench():
     check(model.scene_pixels() == ended, "the beam moved after the run's end")
     screenshot("raylum-run-ended")
 
-    # Back to the list and started again: the default state.
+    # Back to the list and started again: the default state, and the picture
+    # copied still on the clipboard, kept by the host.
     leave_model(form)
+    check(clipboard_png() == picture, "the picture copied is on the clipboard after \"Назад\"")
     _, model.window = start_model(model.program, process, TITLE, WINDOW_TITLE)
+    check(clipboard_png() == picture, "the picture copied is on the clipboard after the second start")
     time.sleep(0.5)
     wait_for("the default bench", lambda: model.scene_pixels() == fresh)
     check(model.pixels(0, model.size()[1] - 28, model.size()[0], 20) == layers_off, "the layers' boxes are ticked")

@@ -27,39 +27,32 @@ double DoubleSlit::intensityAt(double x) const
     return intensityOf(sum, setup_.wavelength);
 }
 
-double DoubleSlit::fringePeriod() const
+bool DoubleSlit::fringesUnresolvedAt(double x, double step) const
 {
-    return setup_.wavelength * 0.001 * setup_.screenDistance / setup_.spacing;
-}
-
-bool DoubleSlit::fringesUnresolved(double step) const
-{
-    return setup_.leftOpen && setup_.rightOpen && fringePeriod() < 2.0 * step;
-}
-
-double DoubleSlit::meanIntensityOver(double x, double step) const
-{
-    const double half = setup_.spacing / 2.0;
-    const WaveletSum left = slitSum(-half, x);
-    const WaveletSum right = slitSum(half, x);
-
+    if (!setup_.leftOpen || !setup_.rightOpen)
+        return false;
     // The fringe phase k (r_left - r_right) changes by q per µm along the screen.
+    const double half = setup_.spacing / 2.0;
     const double leftOffset = x + half, rightOffset = x - half;
     const double leftDistance = std::sqrt(distanceSquared_ + leftOffset * leftOffset);
     const double rightDistance = std::sqrt(distanceSquared_ + rightOffset * rightOffset);
     const double q = waveNumber_ * std::fabs(leftOffset / leftDistance - rightOffset / rightDistance);
-    const double phaseSpan = q * step / 2.0;
-    const double fringeMean = phaseSpan > 0.0 ? std::sin(phaseSpan) / phaseSpan : 1.0;
+    return q * step > 2.0 * M_PI / 3.0;
+}
 
+double DoubleSlit::fringeMeanAt(double x) const
+{
+    const double half = setup_.spacing / 2.0;
+    const WaveletSum left = slitSum(-half, x);
+    const WaveletSum right = slitSum(half, x);
     const double own = left.cosine * left.cosine + left.sine * left.sine + right.cosine * right.cosine
                        + right.sine * right.sine;
-    const double cross = 2.0 * (left.cosine * right.cosine + left.sine * right.sine);
-    return (own + cross * fringeMean) / (setup_.wavelength * setup_.wavelength / 1e6);
+    return own / (setup_.wavelength * setup_.wavelength / 1e6);
 }
 
 double DoubleSlit::plottedIntensity(double x, double step) const
 {
-    return fringesUnresolved(step) ? meanIntensityOver(x, step) : intensityAt(x);
+    return fringesUnresolvedAt(x, step) ? fringeMeanAt(x) : intensityAt(x);
 }
 
 namespace TwinslitSliders {

@@ -26,16 +26,14 @@ public:
     // The intensity at screen position x.
     double intensityAt(double x) const;
 
-    // The fringe period λL/D.
-    double fringePeriod() const;
-    // With both slits open, fringes finer than two plot steps are not resolved.
-    bool fringesUnresolved(double step) const;
-    // The mean intensity over [x - step/2, x + step/2]: both slits' own
-    // intensities at x and their interference term averaged over the fringes
-    // that the step spans (fringe phase taken as linear across the step).
-    double meanIntensityOver(double x, double step) const;
-    // What the plot shows at x for positions the step apart: the mean over
-    // the step where fringes are unresolved, elsewhere the intensity at x.
+    // With both slits open, the fringes at x span fewer than three plot
+    // steps: the plotted points could not show their period.
+    bool fringesUnresolvedAt(double x, double step) const;
+    // The mean intensity over a fringe at x: both slits' own intensities,
+    // their interference term averaging to nothing.
+    double fringeMeanAt(double x) const;
+    // What the plot shows at x for positions the step apart: the mean over a
+    // fringe where fringes are unresolved, elsewhere the intensity at x.
     double plottedIntensity(double x, double step) const;
 
 private:

@@ -4,11 +4,15 @@
 // edge (500 or 501 samples), so its minima sit slightly inward of the
 // textbook positions and its centre is about 0.4 % high.
 #include "DoubleSlit.h"
+#include "ScreenScan.h"
+#include "SlitIntegral.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -164,6 +168,8 @@ TEST(DoubleSlit, ValuesStayFiniteAcrossTheZoomRange)
     }
 }
 
+namespace {
+
 // The mean of the point values over [x - step/2, x + step/2], sampled finely.
 double sampledMean(const DoubleSlit &slits, double x, double step, int samples)
 {
@@ -173,28 +179,78 @@ double sampledMean(const DoubleSlit &slits, double x, double step, int samples)
     return sum / samples;
 }
 
-TEST(DoubleSlit, EnvelopeOnlyWhereFringesAreUnresolved)
+// The period and contrast a reader measures off the plotted points within
+// the envelope's central lobe, the points divided by the envelope, the two
+// slits' own intensities as physics gives them.
+struct PlottedFringes
 {
-    const double step = 400.0;  // 500 points over the default ±100 mm
-    // 80 µm apart: fringes 4.9 mm wide, resolved; the point values are plotted.
-    const DoubleSlit resolved(setup(80.0, 20.0, true, true));
-    EXPECT_FALSE(resolved.fringesUnresolved(step));
-    for (double x : {0.0, 1234.0, 2470.0})
-        EXPECT_EQ(resolved.plottedIntensity(x, step), resolved.intensityAt(x));
-    // One slit has no fringes at any spacing.
-    EXPECT_FALSE(DoubleSlit(setup(120000.0, 20.0, true, false)).fringesUnresolved(step));
+    double period = 0.0;    // µm, 0 where fewer than three crossings show
+    double contrast = 0.0;  // (max - min) / (max + min)
+    double step = 0.0;
+};
 
-    // 800 µm apart: fringes of 494 µm, less than two steps; the step's mean
-    // is plotted, as a screen of that resolution would show.
-    const DoubleSlit fine(setup(800.0, 20.0, true, true));
-    ASSERT_TRUE(fine.fringesUnresolved(step));
-    const double top = fine.intensityAt(0.0);
-    for (double x : {0.0, 400.0, 10200.0, 21000.0}) {
-        const double mean = sampledMean(fine, x, step, 400);
-        EXPECT_NEAR(fine.plottedIntensity(x, step) / top, mean / top, 0.01) << x;
+PlottedFringes readFringes(double spacing, double halfWidth, int points)
+{
+    const double width = 20.0;
+    const DoubleSlit slits(setup(spacing, width, true, true));
+    ScreenScan scan;
+    ScreenScan::Band band;
+    scan.run(halfWidth, points, [&slits](double x, double step) { return slits.plottedIntensity(x, step); }, band);
+
+    std::vector<double> xs, ratios;
+    for (std::size_t j = 0; j < scan.keys().size(); ++j) {
+        const double x = scan.keys()[j] * 1000.0;
+        if (std::fabs(x) > 0.7 * lambda * L / width)
+            continue;
+        const double own = std::norm(slitAmplitude(x, -spacing / 2, width, lambda, L))
+                           + std::norm(slitAmplitude(x, spacing / 2, width, lambda, L));
+        xs.push_back(x);
+        ratios.push_back(scan.values()[j] / (own / (wavelength * wavelength / 1e6)));
     }
-    // A step of two fringes and more is resolved again.
-    EXPECT_FALSE(fine.fringesUnresolved(fine.fringePeriod() / 2));
+    PlottedFringes read;
+    read.step = scan.step();
+    const auto [least, most] = std::minmax_element(ratios.begin(), ratios.end());
+    read.contrast = (*most - *least) / (*most + *least);
+    // Where the points cross their mean, interpolated between the points.
+    std::vector<double> crossings;
+    for (std::size_t j = 1; j < ratios.size(); ++j) {
+        const double a = ratios[j - 1] - 1.0, b = ratios[j] - 1.0;
+        if ((a < 0) != (b < 0))
+            crossings.push_back(xs[j - 1] + (xs[j] - xs[j - 1]) * a / (a - b));
+    }
+    if (crossings.size() >= 3)
+        read.period = 2.0 * (crossings.back() - crossings.front()) / (crossings.size() - 1);
+    return read;
+}
+
+} // namespace
+
+TEST(DoubleSlit, PlottedFringesShowTheirTruePeriodOrNone)
+{
+    // Spacings at the scale 10x and the default range (a step of 400 µm),
+    // and the default spacing zoomed out; the fringe period λL/D runs from
+    // twelve steps down to half a step. Where it spans three steps or more
+    // the points show it, elsewhere they show the mean with no fringes.
+    const struct
+    {
+        double spacing;
+        int notchesOut;
+    } cases[] = {{659.0, 0}, {800.0, 0}, {520.0, 0}, {100.0, 0}, {150.0, 0}, {200.0, 0}, {250.0, 0},
+                 {300.0, 0}, {400.0, 0}, {600.0, 0}, {700.0, 0}, {900.0, 0}, {1200.0, 0}, {2000.0, 0},
+                 {80.0, 0},  {80.0, 5},  {80.0, 10}, {80.0, 14}, {80.0, 18}, {80.0, 20}, {80.0, 22},
+                 {80.0, 25}, {80.0, 30}, {659.0, 20}};
+    for (const auto &c : cases) {
+        const double halfWidth = 100000.0 * std::pow(1.1, c.notchesOut);
+        const PlottedFringes read = readFringes(c.spacing, halfWidth, 500);
+        const double period = lambda * L / c.spacing;
+        if (period >= 3.0 * read.step) {
+            EXPECT_NEAR(read.period / period, 1.0, 0.1) << c.spacing << " µm, " << c.notchesOut << " notches out";
+            EXPECT_GT(read.contrast, 0.5) << c.spacing << " µm, " << c.notchesOut << " notches out";
+        } else {
+            EXPECT_LT(read.contrast, 0.03) << c.spacing << " µm, " << c.notchesOut << " notches out: period "
+                                           << read.period << " µm read where it is " << period;
+        }
+    }
 }
 
 TEST(DoubleSlit, FringesFarBelowTheStepAverageToBothSlitsAlone)

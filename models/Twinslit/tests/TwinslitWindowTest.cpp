@@ -153,7 +153,9 @@ TEST_F(TwinslitWindow, MarkerFollowsThePointerWithoutThePlotsPressHandling)
     const int before = replots;
     moveOnPlot(*plot, pixel);
     EXPECT_EQ(presses, 0);
-    EXPECT_GT(replots, before);
+    // The curve is not drawn again for the cross: its kept pixels are shown.
+    pumpEvents(50);
+    EXPECT_EQ(replots, before);
 
     // The cross sits on the point under the pointer, the read-out beside it.
     const QImage image = plot->grab().toImage();
@@ -163,6 +165,66 @@ TEST_F(TwinslitWindow, MarkerFollowsThePointerWithoutThePlotsPressHandling)
 
     pressOnPlot(*plot, pixel + QPoint(30, 0));
     EXPECT_EQ(presses, 1);
+}
+
+// The bounds of the read-out's red pixels: those outside the cross's square.
+QRect readoutBounds(const QImage &image, QPoint cross)
+{
+    QRect bounds;
+    const QRect crossSquare(cross - QPoint(17, 17), QSize(35, 35));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (isMarkerRed(image.pixelColor(x, y)) && !crossSquare.contains(x, y))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+TEST_F(TwinslitWindow, ReadOutStaysInsideThePlotBesideItsCrossAndOverTheBand)
+{
+    toggle(checkBox("leftHoleBox"));
+    ASSERT_TRUE(waitRecalculation());
+    const QRect rect = plot->axisRect()->rect();
+    struct Place {
+        const char *name;
+        QPoint pixel;
+        bool left, above;
+    };
+    const Place places[] = {
+        {"left half", QPoint(rect.left() + rect.width() / 4, rect.center().y()), false, false},
+        {"right edge", QPoint(rect.right() - 5, rect.center().y()), true, false},
+        {"bottom edge", QPoint(rect.left() + rect.width() / 4, rect.bottom() - 5), false, true},
+        {"bottom right corner", QPoint(rect.right() - 5, rect.bottom() - 5), true, true},
+        {"in the band", QPoint(rect.left() + rect.width() / 4, 10), false, false},
+    };
+    for (const Place &place : places) {
+        SCOPED_TRACE(place.name);
+        moveOnPlot(*plot, place.pixel);
+        const QRect text = readoutBounds(plot->grab().toImage(), place.pixel);
+        ASSERT_GT(text.width(), 100);
+        EXPECT_TRUE(rect.contains(text)) << text.x() << " " << text.y() << " " << text.width();
+        if (place.left)
+            EXPECT_LT(text.right(), place.pixel.x() - 15);
+        else
+            EXPECT_GT(text.left(), place.pixel.x() + 15);
+        if (place.above)
+            EXPECT_LT(text.bottom(), place.pixel.y());
+        else
+            EXPECT_GT(text.top(), place.pixel.y());
+        EXPECT_LT(std::abs(text.center().y() - place.pixel.y()), 30);
+    }
+    saveScreenshot("twinslit-readout-in-the-band");
+
+    // A resize moves the cross with its point; the read-out goes with it.
+    const QPoint pixel = rect.topLeft() + QPoint(rect.width() / 3, rect.height() / 3);
+    moveOnPlot(*plot, pixel);
+    const double key = plot->xAxis->pixelToCoord(pixel.x()), value = plot->yAxis->pixelToCoord(pixel.y());
+    window->resize(window->width() + 300, window->height() + 200);
+    ASSERT_TRUE(pumpUntil([&] { return plotPixel(*plot, key, value) != pixel; }, 20000));
+    const QPoint moved = plotPixel(*plot, key, value);
+    const QRect text = readoutBounds(plot->grab().toImage(), moved);
+    EXPECT_GT(text.left(), moved.x() + 15);
+    EXPECT_LT(text.left(), moved.x() + 30);
+    EXPECT_LT(std::abs(text.center().y() - moved.y() - 20), 10);
 }
 
 TEST_F(TwinslitWindow, WheelZoomsWithinItsBoundsAndSidewaysSwipesDoNot)
