@@ -56,9 +56,15 @@ FastLineSeries& LineChart::addSeries() {
     return *series_.back();
 }
 
-std::vector<LineChart::AxisLabel> LineChart::allLabels(const ChartAxis& axis) const {
+// Measured again only when the axis's labels change: every paint and every
+// pixel conversion asks for the sizes.
+const std::vector<LineChart::AxisLabel>& LineChart::allLabels(const ChartAxis& axis) const {
+    MeasuredLabels& measured = &axis == &bottomAxis_ ? measuredBottom_ : measuredLeft_;
+    std::string pattern = axis.labelPattern();
+    if (measured.valid && measured.minimum == axis.minimum() && measured.maximum == axis.maximum() &&
+        measured.increment == axis.increment() && measured.pattern == pattern)
+        return measured.labels;
     std::vector<AxisLabel> labels;
-    const std::string pattern = axis.labelPattern();
     for (double value : axis.labelValues()) {
         AxisLabel label{value, NumberFormat::user().format(value, pattern), 0, 0, {}};
         PangoLayout* layout = labelLayout(widget(), label.text);
@@ -66,7 +72,8 @@ std::vector<LineChart::AxisLabel> LineChart::allLabels(const ChartAxis& axis) co
         g_object_unref(layout);
         labels.push_back(std::move(label));
     }
-    return labels;
+    measured = {axis.minimum(), axis.maximum(), axis.increment(), std::move(pattern), true, std::move(labels)};
+    return measured.labels;
 }
 
 std::vector<LineChart::AxisLabel> LineChart::shownLabels(const ChartAxis& axis, double length) const {
@@ -92,11 +99,12 @@ double LineChart::labelWidth(const ChartAxis& axis) const {
 }
 
 double LineChart::labelHeight() const {
-    PangoLayout* layout = labelLayout(widget(), "0");
-    int h = 0;
-    pango_layout_get_pixel_size(layout, nullptr, &h);
-    g_object_unref(layout);
-    return h;
+    if (labelHeight_ < 0) {
+        PangoLayout* layout = labelLayout(widget(), "0");
+        pango_layout_get_pixel_size(layout, nullptr, &labelHeight_);
+        g_object_unref(layout);
+    }
+    return labelHeight_;
 }
 
 Rect LineChart::plotRect() const {

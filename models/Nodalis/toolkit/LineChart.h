@@ -65,7 +65,8 @@ private:
     void paint(cairo_t* cr) const;
     void paintAxes(cairo_t* cr, const Rect& plot) const;
     void paintSeries(cairo_t* cr, const Rect& plot) const;
-    std::vector<AxisLabel> allLabels(const ChartAxis& axis) const;
+    // The labels of every multiple of the increment, with their sizes.
+    const std::vector<AxisLabel>& allLabels(const ChartAxis& axis) const;
     // The labels that fit side by side along `length` pixels: every n-th
     // multiple of the increment, n as small as keeps a gap between them.
     std::vector<AxisLabel> shownLabels(const ChartAxis& axis, double length) const;
@@ -89,6 +90,15 @@ private:
     double dragY_ = 0;
     bool zoomed_ = false;
     Ranges unzoomed_{};
+    struct MeasuredLabels {
+        double minimum, maximum, increment;
+        std::string pattern;
+        bool valid;
+        std::vector<AxisLabel> labels;
+    };
+    mutable MeasuredLabels measuredLeft_{0, 0, 0, {}, false, {}};
+    mutable MeasuredLabels measuredBottom_{0, 0, 0, {}, false, {}};
+    mutable int labelHeight_ = -1;
     mutable std::vector<AxisLabel> paintedLeft_;
     mutable std::vector<AxisLabel> paintedBottom_;
 };
