@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
 sanitized=$root/build-sanitize
-cmake -S "$root" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMODELING_SANITIZE=ON >/dev/null
+cmake -S "$root" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMODELING_SANITIZE=ON -DMODELING_TESTS=ON >/dev/null
 cmake --build "$sanitized" -j "$jobs" --target unit-tests plugin-tests
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -21,6 +21,6 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd "$sanitized" && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ctest -L plugin -j "$jobs" --output-on-failure)
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
-MODELING_BUILD_DIR=$root/build "$root/scripts/build.sh"
+MODELING_BUILD_DIR=$root/build "$root/scripts/build.sh" -DMODELING_TESTS=ON
 cd "$root/build"
 ctest -j "$jobs" --output-on-failure
