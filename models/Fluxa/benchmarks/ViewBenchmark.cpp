@@ -3,6 +3,7 @@
 // point, and one tick of the profiles (six field evaluations and the table).
 #include "ModelUnderTest.h"
 #include "PluginHarness.h"
+#include "SharedFixture.h"
 
 #include <QSlider>
 #include <QTest>
@@ -35,8 +36,7 @@ public:
 
 ViewFixture &fixture()
 {
-    static ViewFixture f;
-    return f;
+    return SharedFixture::get<ViewFixture>();
 }
 
 void BM_PaintCutViewHeaviest(benchmark::State &state)
