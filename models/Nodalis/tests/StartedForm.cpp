@@ -17,7 +17,7 @@ void StartedForm::pressRepeatedly(const SpeedButton* button, int times) {
                 std::to_string(static_cast<int>(button->x() + button->width() / 2)),
                 std::to_string(static_cast<int>(button->y() + button->height() / 2)), "click", "--repeat",
                 std::to_string(times), "--delay", "40", "1"});
-    pump(60);
+    settle();
 }
 
 void StartedForm::startPaused() {
@@ -30,13 +30,12 @@ void StartedForm::startPaused() {
     const auto pause = middle(form->sbModelingPause);
     runPumping({"xdotool", "mousemove", "--window", window, start[0], start[1], "click", "1", "mousemove", "--window",
                 window, pause[0], pause[1], "click", "1"});
-    pump(60);
+    settle();
 }
 
 void StartedForm::press(const SpeedButton* button) {
     click(plugin.getHandle(), static_cast<int>(button->x() + button->width() / 2),
           static_cast<int>(button->y() + button->height() / 2));
-    pump(60);
 }
 
 }  // namespace nodalis::test

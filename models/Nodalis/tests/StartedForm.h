@@ -10,7 +10,8 @@ class StartedForm {
 public:
     // Initialises and runs the plug-in; true once its form is laid out and shown.
     bool start();
-    // A click in the middle of a tool bar button, as the user does it.
+    // A click in the middle of a tool bar button, as the user does it;
+    // handled when this returns.
     void press(const SpeedButton* button);
     // `times` clicks in a row on one button.
     void pressRepeatedly(const SpeedButton* button, int times);
