@@ -170,7 +170,7 @@ TEST_F(FormTest, PropertiesShowTheParameterWindowAtTheModelAreasLowerRightCorner
     EXPECT_FALSE(shown(settings));
     press(form->sbModelProperties);
     ASSERT_TRUE(pumpUntil([&] { return gtk_widget_get_mapped(GTK_WIDGET(settings->window())); }));
-    pump(150);
+    settle();
     EXPECT_STREQ(gtk_window_get_title(settings->window()), "Настройки");
     EXPECT_TRUE(gtk_window_get_type_hint(settings->window()) == GDK_WINDOW_TYPE_HINT_UTILITY);
     const WindowState shown = windowState(xidOf(GTK_WIDGET(settings->window())));
@@ -188,7 +188,7 @@ TEST_F(FormTest, PropertiesShowTheParameterWindowAtTheModelAreasLowerRightCorner
 
     // Shown again where it is while it is visible.
     gtk_window_move(settings->window(), 30, 40);
-    pump(100);
+    settle();
     press(form->sbModelProperties);
     gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(settings->window())), &x, &y);
     EXPECT_EQ(x, 30);
@@ -203,7 +203,7 @@ TEST_F(FormTest, EachStartShowsAFreshFormWithTheStartValues) {
     press(form->sbModelingStart);
     ASSERT_EQ(toplevelsTitled("Настройки"), 1);
     plugin.done();
-    pump(100);
+    settle();
     // The closed form and its parameter window are gone, the panel empty.
     EXPECT_EQ(plugin.mainForm(), nullptr);
     EXPECT_EQ(plugin.settings(), nullptr);
@@ -249,14 +249,11 @@ TEST_F(FormTest, LayoutSharesTheWidthAndFollowsTheFormsSize) {
     check();
     panel.resize(1200, 760);
     panel.fit(plugin.getHandle());
-    // The layout follows 50 ms after the last resize of a chart.
-    const bool laidOut = pumpUntil([&] {
+    EXPECT_TRUE(pumpUntil([&] {
         const double strip = form->pnConnection->height();
-        return form->client().width() == 1196 && form->Panel1->height() == 756 - 52 - 1 &&
-               form->pnOsc->height() == strip && form->pnOsc2->y() + form->pnOsc2->height() == strip &&
+        return form->client().width() == 1196 && form->Panel1->height() == 756 - 52 - 1 && laidOut() &&
                std::abs(form->selpnt2->bounds().y - strip * 0.85) <= strip / 1000;
-    });
-    EXPECT_TRUE(laidOut);
+    }));
     EXPECT_EQ(form->Panel1->height(), 756 - 52 - 1);
     check();
 }
@@ -300,7 +297,7 @@ TEST_F(FormTest, OnlyTheFrequencyRepeatsWhileItsArrowIsHeld) {
 
 TEST_F(FormTest, TwentyStartsLeaveNoWindowBehind) {
     plugin.done();
-    pump(100);
+    settle();
     const int before = windowCount();
     for (int i = 0; i < 20; ++i) {
         ASSERT_TRUE(start());
@@ -309,7 +306,7 @@ TEST_F(FormTest, TwentyStartsLeaveNoWindowBehind) {
         plugin.done();
         pump(30);
     }
-    pump(100);
+    settle();
     EXPECT_EQ(windowCount(), before);
     ASSERT_TRUE(start());
 }

@@ -5,10 +5,16 @@ namespace nodalis::test {
 bool StartedForm::start() {
     if (plugin.init(0) != 0 || plugin.run(panel.window()) != 0) return false;
     form = plugin.mainForm();
-    const bool shown =
-        pumpUntil([&] { return form->client().width() == 1016 && gtk_widget_get_mapped(form->XYChart->widget()); });
-    pump(150);
-    return shown;
+    return pumpUntil(
+        [&] { return form->client().width() == 1016 && gtk_widget_get_mapped(form->XYChart->widget()) && laidOut(); });
+}
+
+bool StartedForm::laidOut() const {
+    const double strip = form->pnConnection->width();
+    return form->XYChart->width() == (form->Panel1->width() - strip) / 2 &&
+           form->pnOsc->width() == form->Panel1->width() - strip - form->XYChart->width() &&
+           form->pnOsc->height() == form->pnConnection->height() &&
+           form->pnOsc2->y() + form->pnOsc2->height() == form->pnOsc->height();
 }
 
 void StartedForm::pressRepeatedly(const SpeedButton* button, int times) {

@@ -15,6 +15,9 @@ public:
     void press(const SpeedButton* button);
     // `times` clicks in a row on one button.
     void pressRepeatedly(const SpeedButton* button, int times);
+    // The charts share the width and the oscillograms fill their column; the
+    // layout follows 50 ms after the last resize of a chart.
+    bool laidOut() const;
     // Start and pause clicked in a row, so that at most a tick or two run
     // before the pause.
     void startPaused();
