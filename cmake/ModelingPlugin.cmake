@@ -24,7 +24,8 @@ function(modeling_add_plugin target)
 
   set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.exports)
   list(JOIN ARG_EXPORTS "; " exported)
-  file(WRITE ${map} "{\n  global: ${exported};\n  local: *;\n};\n")
+  # Written only when it changes: the plug-in relinks when it does.
+  file(CONFIGURE OUTPUT ${map} CONTENT "{\n  global: ${exported};\n  local: *;\n};\n" @ONLY)
 
   add_library(${target} MODULE ${ARG_SOURCES})
   set_target_properties(${target} PROPERTIES

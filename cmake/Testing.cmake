@@ -67,3 +67,37 @@ function(modeling_add_e2e_test name)
                 ${ARG_ENVIRONMENT}
     LABELS e2e)
 endfunction()
+
+# Benchmark programs and memory growth programs are run once each as tests
+# labelled "benchmark-run", on a short case, so that every one keeps ending
+# cleanly (exit code 0, and no sanitizer report in the sanitizer pass); the
+# target benchmark-runs builds them. Their figures come from runs by hand.
+add_custom_target(benchmark-runs)
+
+# modeling_add_benchmark_run(<target> [X11] [PLAIN] [FILTER <regex>] [ARGS <arguments...>])
+# A Google Benchmark program runs each of its cases (those FILTER matches)
+# for one iteration; a PLAIN program (a memory growth program) runs with ARGS
+# alone. X11 runs it under its own Xvfb server.
+function(modeling_add_benchmark_run target)
+  cmake_parse_arguments(ARG "X11;PLAIN" "FILTER" "ARGS" ${ARGN})
+  set(arguments ${ARG_ARGS})
+  if(NOT ARG_PLAIN)
+    list(APPEND arguments --benchmark_min_time=0)
+    if(ARG_FILTER)
+      list(APPEND arguments --benchmark_filter=${ARG_FILTER})
+    endif()
+  endif()
+  add_dependencies(benchmark-runs ${target})
+  set(name benchmark-run-${target})
+  set(runtime ${CMAKE_BINARY_DIR}/test-runtime)
+  file(MAKE_DIRECTORY ${runtime})
+  file(CHMOD ${runtime} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  if(ARG_X11)
+    modeling_add_x11_test(${name} COMMAND $<TARGET_FILE:${target}> ${arguments}
+      ENVIRONMENT XDG_RUNTIME_DIR=${runtime} LABELS benchmark-run)
+  else()
+    add_test(NAME ${name} COMMAND ${target} ${arguments})
+    set_tests_properties(${name} PROPERTIES LABELS benchmark-run
+      ENVIRONMENT "${MODELING_TRUSTED_ENV};XDG_RUNTIME_DIR=${runtime}")
+  endif()
+endfunction()

@@ -156,7 +156,8 @@ endfunction()
 #                              [LINK <libraries...>])
 #
 # A benchmark program that drives the real plug-in on Qt's offscreen
-# platform, on the shared benchmark main; never run as a test.
+# platform, on the shared benchmark main (SharedFixture.h keeps a fixture
+# between runs); run once as a test with modeling_add_benchmark_run.
 function(modeling_add_model_benchmark name)
   cmake_parse_arguments(ARG "" "MODEL" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -168,7 +169,8 @@ endfunction()
 #                            [LINK <libraries...>])
 #
 # A program on the plug-in harness that drives the real plug-in, such as a
-# memory growth program (HeapInUse.h); never run as a test.
+# memory growth program (HeapInUse.h); run once as a test with
+# modeling_add_benchmark_run PLAIN.
 function(modeling_add_model_program name)
   cmake_parse_arguments(ARG "" "MODEL" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})

@@ -1,8 +1,26 @@
 #!/usr/bin/env bash
-# Builds the program folder: build/program/{Modeling,Modeling.cfg,Plugins/}.
-# Usage: scripts/build.sh [extra CMake options...]
+# Configures (when the build folder is new or its options differ) and builds.
+# Usage: scripts/build.sh [-DNAME=VALUE...]
+# The folder is build/ unless MODELING_BUILD_DIR names another.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${MODELING_BUILD_DIR:-$root/build}
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+options=(-DCMAKE_BUILD_TYPE=Release "$@")
+
+configured() {
+  [[ -f $build/CMakeCache.txt && -f $build/build.ninja ]] || return 1
+  local option name value
+  for option in "${options[@]}"; do
+    name=${option#-D}
+    value=${name#*=}
+    name=${name%%=*}
+    grep -qxF -e "$name:BOOL=$value" -e "$name:STRING=$value" -e "$name:UNINITIALIZED=$value" \
+      "$build/CMakeCache.txt" || return 1
+  done
+}
+
+if ! configured; then
+  echo "Configuring $build"
+  cmake -S "$root" -B "$build" -G Ninja "${options[@]}" >/dev/null
+fi
 cmake --build "$build" -j "$(nproc)"

@@ -1,5 +1,7 @@
 // The main of the plug-in benchmarks: Qt on its offscreen platform, then
-// Google Benchmark.
+// Google Benchmark; the shared fixture is released before the process ends.
+#include "SharedFixture.h"
+
 #include <QByteArray>
 
 #include <benchmark/benchmark.h>
@@ -11,6 +13,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
+    SharedFixture::release();
     benchmark::Shutdown();
     return 0;
 }

@@ -7,6 +7,6 @@
 
 // The clipboard's content in the given target ("UTF8_STRING" for text,
 // "image/png" for a picture); empty when there is none or xclip fails.
-QByteArray readClipboard(const QString& target = QStringLiteral("UTF8_STRING"), int timeoutMilliseconds = 5000);
+QByteArray readClipboard(const QString& target = QStringLiteral("UTF8_STRING"), int timeoutMilliseconds = 30000);
 // The clipboard's text.
 QString readClipboardText();

@@ -12,11 +12,12 @@ void pumpEvents(int milliseconds)
 bool pumpUntil(const std::function<bool()>& condition, int timeoutMilliseconds)
 {
     QDeadlineTimer deadline(timeoutMilliseconds);
+    // What is pending is delivered at least once, however late this runs.
     while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (deadline.hasExpired())
+            return condition();
     }
     return true;
 }

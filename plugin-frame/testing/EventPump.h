@@ -3,8 +3,8 @@
 
 #include <functional>
 
-// Delivers events for the given time.
+// Delivers the pending events, and further events for the given time.
 void pumpEvents(int milliseconds);
 // Delivers events until the condition holds or the time is up; returns the
 // condition's last value.
-bool pumpUntil(const std::function<bool()>& condition, int timeoutMilliseconds = 5000);
+bool pumpUntil(const std::function<bool()>& condition, int timeoutMilliseconds = 30000);

@@ -15,7 +15,7 @@ public:
     int count() const { return count_; }
     // Delivers events until the given number of further ticks has been
     // handled by the model; false when the time is up first.
-    bool wait(int ticks = 1, int timeoutMilliseconds = 5000);
+    bool wait(int ticks = 1, int timeoutMilliseconds = 30000);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -41,6 +41,18 @@ def wait_for(what, probe, timeout=TIMEOUT):
         time.sleep(0.05)
 
 
+def settled(what, read, timeout=TIMEOUT):
+    """What read returns once two reads in a row agree (a picture drawn)."""
+    last = [read()]
+
+    def probe():
+        now = read()
+        same = now == last[0]
+        last[0] = now
+        return now if same else None
+    return wait_for(what, probe, timeout)
+
+
 def xdotool(*args, check_result=True):
     result = subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True)
     if check_result and result.returncode != 0:

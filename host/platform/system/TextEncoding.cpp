@@ -53,7 +53,7 @@ std::string PrintableText(const std::string& text)
     out.reserve(text.size());
     for (const gchar* at = valid; at < end; at = g_utf8_next_char(at)) {
         const gunichar code = g_utf8_get_char(at);
-        char escape[8];
+        char escape[12];  // room for any unsigned value, as the compiler checks
         if (code == '\r') {
             out += "\\r";
         } else if (code == '\n') {

@@ -6,6 +6,7 @@
 // slot called and its events (the repaint of the whole window) delivered.
 #include "ModelUnderTest.h"
 #include "PluginHarness.h"
+#include "SharedFixture.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -41,8 +42,7 @@ public:
 
 ViewFixture &fixture()
 {
-    static ViewFixture f;
-    return f;
+    return SharedFixture::get<ViewFixture>();
 }
 
 void BM_PaintCutViewHeaviest(benchmark::State &state)

@@ -46,13 +46,13 @@ void paintCircuit(SchematicPainter &p)
     p.text({left + 17, 132}, QStringLiteral("+"), 13);
 
     // Collector circuit: collector, lamp, source, back along the common wire.
-    p.wire({collectorBend, {leadX, collectorWire}, {bulb.left(), collectorWire}});
-    p.wire({{bulb.right(), collectorWire}, {right, collectorWire}, {right, bottom}, {leadX, bottom}, emitterBend});
+    p.wire({collectorBend, {leadX, collectorWire}, QPointF(bulb.left(), collectorWire)});
+    p.wire({QPointF(bulb.right(), collectorWire), {right, collectorWire}, {right, bottom}, {leadX, bottom}, emitterBend});
     p.junction({leadX, bottom});
     p.source({right, 105}, Qt::Vertical, {right, collectorWire});
     p.label({right + 19, 111}, QStringLiteral("E"), QStringLiteral("к"));
     p.text({right + 14, 92}, QStringLiteral("+"), 13);
-    p.label({bulb.left() - 4, bulb.top() - 8}, QStringLiteral("HL"));
+    p.label(QPointF(bulb.left() - 4, bulb.top() - 8), QStringLiteral("HL"));
     p.label({leadX + 14, baseWire + 6}, QStringLiteral("VT"));
 }
 

@@ -8,10 +8,9 @@ that the rows below it leave, so those are placed from the bottom edge."""
 
 import os
 import subprocess
-import time
 
 from model_e2e import leave_model, model_program, start_model, wait_picture
-from modeling_e2e import ARTEFACTS, check, click, geometry, run, screenshot, wait_for, xdotool
+from modeling_e2e import ARTEFACTS, check, click, geometry, run, screenshot, settled, wait_for, xdotool
 
 TITLE = "Транзистор"
 WINDOW_TITLE = "Квантикон - Транзистор"
@@ -79,10 +78,9 @@ def characteristic():
     process = model.program.start()
     form, model.window = start_model(model.program, process, TITLE, WINDOW_TITLE)
     wait_picture(model.window, model.picture_origin(), "SCH.png")
-    time.sleep(0.3)
-    screenshot("junctor-defaults")
-    plot = model.plot()
+    plot = settled("the curve drawn", model.plot)
     info = model.info()
+    screenshot("junctor-defaults")
     check(near(model.bulb(), (255, 255, 255)), "the lamp glows at a base current of 0: %s" % (model.bulb(),))
 
     # The full base current: the curve rises to 27 mA and the lamp glows

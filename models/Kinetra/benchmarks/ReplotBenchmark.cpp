@@ -5,6 +5,7 @@
 #include "PresetModel.h"
 #include "ModelUnderTest.h"
 #include "PluginHarness.h"
+#include "SharedFixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,8 +81,7 @@ private:
 
 RunFixture &fixture()
 {
-    static RunFixture instance;
-    return instance;
+    return SharedFixture::get<RunFixture>();
 }
 
 void startOfTheRun(benchmark::State &state)

@@ -60,6 +60,17 @@ def wait_rows(window, header, count):
     return kinetra_rows(copy(window), header)
 
 
+def wait_more_rows(window, header, count):
+    """Waits until the copied table holds at least that many rows; returns them."""
+    found = []
+
+    def probe():
+        found[:] = kinetra_rows(copy(window), header)
+        return len(found) >= count
+    wait_for("%d rows or more under %r" % (count, header), probe)
+    return list(found)
+
+
 def dynamics_run():
     program = model_program("kinetra", ["Kinetra.mdl"])
     process = program.start()
@@ -82,14 +93,11 @@ def dynamics_run():
 
     # Running: four rows a tick, copied while the run goes on.
     press(window, RUN_BUTTON)
-    time.sleep(1.0)
-    first = kinetra_rows(copy(window), PENDULUM_HEADER)
-    check(len(first) >= 100 + 4 * 20, "rows after a second of running: %d" % len(first))
+    first = wait_more_rows(window, PENDULUM_HEADER, 100 + 4 * 20)
     check(first[100].startswith("1,0000\t"), "the first live row: %r" % first[100])
     screenshot("kinetra-pendulum-running")
-    time.sleep(0.5)
-    second = kinetra_rows(copy(window), PENDULUM_HEADER)
-    check(len(second) > len(first) and second[:len(first)] == first, "the table grows while the model runs")
+    second = wait_more_rows(window, PENDULUM_HEADER, len(first) + 4)
+    check(second[:len(first)] == first, "the table grows while the model runs")
 
     press(window, RUN_BUTTON)
     time.sleep(0.3)
@@ -105,9 +113,7 @@ def dynamics_run():
     relaxed = wait_rows(window, PULLEY_HEADER, 100)
     check(relaxed[0].split("\t")[1:3] == ["0,0294", "1,0000"], "the relaxed weights: %r" % relaxed[0])
     press(window, RUN_BUTTON)
-    time.sleep(1.0)
-    running = kinetra_rows(copy(window), PULLEY_HEADER)
-    check(len(running) >= 100 + 20, "pulley rows after a second: %d" % len(running))
+    wait_more_rows(window, PULLEY_HEADER, 100 + 20)
     screenshot("kinetra-pulley-running")
     press(window, RUN_BUTTON)
 

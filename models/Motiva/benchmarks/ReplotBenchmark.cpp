@@ -5,6 +5,7 @@
 #include "ModelUnderTest.h"
 #include "MotionModel.h"
 #include "PluginHarness.h"
+#include "SharedFixture.h"
 
 #include <QComboBox>
 #include <QWindow>
@@ -68,8 +69,7 @@ public:
 
 PlotFixture &fixture()
 {
-    static PlotFixture instance;
-    return instance;
+    return SharedFixture::get<PlotFixture>();
 }
 
 void zoomedOutOverAnHour(benchmark::State &state)

@@ -5,6 +5,7 @@
 #include "ModelUnderTest.h"
 #include "MotionModel.h"
 #include "PluginHarness.h"
+#include "SharedFixture.h"
 
 #include <QComboBox>
 #include <QWindow>
@@ -49,8 +50,7 @@ public:
 
 SceneFixture &fixture()
 {
-    static SceneFixture instance;
-    return instance;
+    return SharedFixture::get<SceneFixture>();
 }
 
 void tickPaintAfterAnHour(benchmark::State &state)

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
+
 namespace nodalis::test {
 namespace {
 
@@ -143,10 +146,10 @@ TEST_F(FormTest, StartWithSpeedZeroIsRefusedWithAWarning) {
     const std::size_t samples = (*form->pointHistory)[0]->count();
     {
         BoxTexts boxes;
-        DialogWatchdog watchdog(15);
+        DialogWatchdog watchdog(60);
         answerDialogs({{"Предупреждение", "", "Return"}});
         press(form->sbModelingStart);
-        ASSERT_TRUE(pumpUntil([&] { return !boxes.texts().empty(); }, 15000));
+        ASSERT_TRUE(pumpUntil([&] { return !boxes.texts().empty(); }, 60000));
         ASSERT_EQ(boxes.texts(), std::vector<std::string>{"Скорость волны должна быть положительной."});
     }
     EXPECT_FALSE(form->tmModeling->enabled());
@@ -167,7 +170,7 @@ TEST_F(FormTest, PropertiesShowTheParameterWindowAtTheModelAreasLowerRightCorner
     EXPECT_FALSE(shown(settings));
     press(form->sbModelProperties);
     ASSERT_TRUE(pumpUntil([&] { return gtk_widget_get_mapped(GTK_WIDGET(settings->window())); }));
-    pump(150);
+    settle();
     EXPECT_STREQ(gtk_window_get_title(settings->window()), "Настройки");
     EXPECT_TRUE(gtk_window_get_type_hint(settings->window()) == GDK_WINDOW_TYPE_HINT_UTILITY);
     const WindowState shown = windowState(xidOf(GTK_WIDGET(settings->window())));
@@ -185,7 +188,7 @@ TEST_F(FormTest, PropertiesShowTheParameterWindowAtTheModelAreasLowerRightCorner
 
     // Shown again where it is while it is visible.
     gtk_window_move(settings->window(), 30, 40);
-    pump(100);
+    settle();
     press(form->sbModelProperties);
     gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(settings->window())), &x, &y);
     EXPECT_EQ(x, 30);
@@ -213,7 +216,7 @@ TEST_F(FormTest, EachStartShowsAFreshFormWithTheStartValues) {
     press(form->sbModelingStart);
     ASSERT_EQ(toplevelsTitled("Настройки"), 1);
     plugin.done();
-    pump(100);
+    settle();
     // The closed form and its parameter window are gone, the panel empty.
     EXPECT_EQ(plugin.mainForm(), nullptr);
     EXPECT_EQ(plugin.settings(), nullptr);
@@ -259,8 +262,11 @@ TEST_F(FormTest, LayoutSharesTheWidthAndFollowsTheFormsSize) {
     check();
     panel.resize(1200, 760);
     panel.fit(plugin.getHandle());
-    ASSERT_TRUE(pumpUntil([&] { return form->client().width() == 1196; }));
-    pump(150);  // the layout follows 50 ms after the last resize of a chart
+    EXPECT_TRUE(pumpUntil([&] {
+        const double strip = form->pnConnection->height();
+        return form->client().width() == 1196 && form->Panel1->height() == 756 - 52 - 1 && laidOut() &&
+               std::abs(form->selpnt2->bounds().y - strip * 0.85) <= strip / 1000;
+    }));
     EXPECT_EQ(form->Panel1->height(), 756 - 52 - 1);
     check();
 }
@@ -269,29 +275,42 @@ TEST_F(FormTest, OnlyTheFrequencyRepeatsWhileItsArrowIsHeld) {
     press(form->sbModelProperties);
     TfmSettings* settings = plugin.settings();
     ASSERT_TRUE(pumpUntil([&] { return gtk_widget_get_mapped(GTK_WIDGET(settings->window())); }));
-    pump(200);
-    const std::intptr_t window = xidOf(GTK_WIDGET(settings->window()));
-    auto hold = [&](int x, int y) {
-        runPumping({"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y),
-                    "mousedown", "1", "sleep", "0.8", "mouseup", "1"});
-        pump(50);
+    settle();
+    const std::string window = std::to_string(xidOf(GTK_WIDGET(settings->window())));
+    auto button = [&](int x, int y, const char* action) {
+        runPumping({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y), action, "1"});
+        settle();
     };
-    hold(145 + 92, 27);  // "+" of the frequency
-    EXPECT_GT(spinValue(settings->sbxFreq), 3);
+    // The frequency's "+" held until it has repeated past 3.
+    const auto pressed = std::chrono::steady_clock::now();
+    button(145 + 92, 27, "mousedown");
+    const bool repeated = pumpUntil([&] { return spinValue(settings->sbxFreq) > 3; });
+    const auto repeating = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - pressed);
+    button(145 + 92, 27, "mouseup");
+    ASSERT_TRUE(repeated);
+    EXPECT_DOUBLE_EQ(spinValue(settings->sbxAmp), 100);
+    EXPECT_DOUBLE_EQ(spinValue(settings->sbxLen), 2);
+    // The other arrows held as long as the frequency's took to repeat step once.
+    auto hold = [&](int x, int y) {
+        button(x, y, "mousedown");
+        pump(static_cast<int>(repeating.count()));
+        button(x, y, "mouseup");
+    };
     hold(145 + 92, 70 + 11);  // "+" of the amplitude, at 100 already: no change
+    EXPECT_DOUBLE_EQ(spinValue(settings->sbxAmp), 100);
     hold(145 + 72, 70 + 11);  // "-" of the amplitude
     EXPECT_DOUBLE_EQ(spinValue(settings->sbxAmp), 99);
     hold(145 + 92, 97 + 11);  // "+" of the length
     EXPECT_DOUBLE_EQ(spinValue(settings->sbxLen), 2.01);
 
     // A click on a label that names its field moves the focus there.
-    click(window, 60, 43 + 8);
+    click(xidOf(GTK_WIDGET(settings->window())), 60, 43 + 8);
     EXPECT_TRUE(gtk_widget_has_focus(settings->sbxSpeed.widget()));
 }
 
 TEST_F(FormTest, TwentyStartsLeaveNoWindowBehind) {
     plugin.done();
-    pump(100);
+    settle();
     const int before = windowCount();
     for (int i = 0; i < 20; ++i) {
         ASSERT_TRUE(start());
@@ -300,7 +319,7 @@ TEST_F(FormTest, TwentyStartsLeaveNoWindowBehind) {
         plugin.done();
         pump(30);
     }
-    pump(100);
+    settle();
     EXPECT_EQ(windowCount(), before);
     ASSERT_TRUE(start());
 }

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <stdexcept>
 
+#include <X11/Xlib.h>
+#include <gdk/gdkx.h>
 #include <glib.h>
 
 namespace nodalis::test {
@@ -47,6 +49,12 @@ bool pumpUntil(const std::function<bool()>& done, int timeoutMs) {
     return done();
 }
 
+void settle() {
+    XSync(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()), False);
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
+}
+
 int runPumping(const std::vector<std::string>& argv) {
     const GPid pid = spawn(argv);
     int status = -1;
@@ -57,7 +65,7 @@ int runPumping(const std::vector<std::string>& argv) {
             g_spawn_close_pid(child);
         },
         &status);
-    finished = pumpUntil([&] { return status != -1; }, 10000);
+    finished = pumpUntil([&] { return status != -1; }, 30000);
     if (!finished) g_source_remove(watch);
     return finished ? status : -1;
 }

@@ -93,8 +93,9 @@ std::string pluginPath() { return NODALIS_PLUGIN_PATH; }
 void click(std::intptr_t window, int x, int y) {
     runPumping({"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y),
                 "click", "1"});
-    pump(30);
+    settle();
 }
+
 
 void screenshot(const std::string& name) {
     runPumping({"import", "-window", "root", std::string(NODALIS_ARTEFACTS) + "/" + name + ".png"});

@@ -55,6 +55,7 @@ private:
 };
 
 std::string pluginPath();
+// A click at (x, y) of the window, handled when this returns.
 void click(std::intptr_t window, int x, int y);
 void screenshot(const std::string& name);
 

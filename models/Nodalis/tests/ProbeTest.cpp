@@ -32,13 +32,13 @@ protected:
         runPumping({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y), "mousedown",
                     "1", "mousemove", "--window", window, std::to_string(x), std::to_string((y + toWindowY) / 2),
                     "mousemove", "--window", window, std::to_string(x), std::to_string(toWindowY), "mouseup", "1"});
-        pump(60);
+        settle();
     }
 
     void clickInto(const LineChart& chart, double x, double y) {
         const auto [wx, wy] = inWindow(chart, x, y);
         click(plugin.getHandle(), wx, wy);
-        pump(60);
+        settle();
     }
 
     std::string labelText(const Label& label) const {
@@ -187,7 +187,7 @@ TEST_F(ProbeTest, ZoomShowsTenStepsAndNewerSamplesMoveTheRangeOn) {
                 "mousedown", "1", "mousemove", "--window", window, std::to_string((fromX + toX) / 2),
                 std::to_string((fromY + toY) / 2), "mousemove", "--window", window, std::to_string(toX),
                 std::to_string(toY), "mouseup", "1"});
-    pump(60);
+    settle();
     ChartAxis& time = chart.bottomAxis();
     const double width = time.maximum() - time.minimum();
     ASSERT_LT(width, 0.5 * span) << "zoomed into the time axis";

@@ -5,10 +5,16 @@ namespace nodalis::test {
 bool StartedForm::start() {
     if (plugin.init(0) != 0 || plugin.run(panel.window()) != 0) return false;
     form = plugin.mainForm();
-    const bool shown =
-        pumpUntil([&] { return form->client().width() == 1016 && gtk_widget_get_mapped(form->XYChart->widget()); });
-    pump(150);
-    return shown;
+    return pumpUntil(
+        [&] { return form->client().width() == 1016 && gtk_widget_get_mapped(form->XYChart->widget()) && laidOut(); });
+}
+
+bool StartedForm::laidOut() const {
+    const double strip = form->pnConnection->width();
+    return form->XYChart->width() == (form->Panel1->width() - strip) / 2 &&
+           form->pnOsc->width() == form->Panel1->width() - strip - form->XYChart->width() &&
+           form->pnOsc->height() == form->pnConnection->height() &&
+           form->pnOsc2->y() + form->pnOsc2->height() == form->pnOsc->height();
 }
 
 void StartedForm::pressRepeatedly(const SpeedButton* button, int times) {
@@ -17,7 +23,7 @@ void StartedForm::pressRepeatedly(const SpeedButton* button, int times) {
                 std::to_string(static_cast<int>(button->x() + button->width() / 2)),
                 std::to_string(static_cast<int>(button->y() + button->height() / 2)), "click", "--repeat",
                 std::to_string(times), "--delay", "40", "1"});
-    pump(60);
+    settle();
 }
 
 void StartedForm::startPaused() {
@@ -30,13 +36,12 @@ void StartedForm::startPaused() {
     const auto pause = middle(form->sbModelingPause);
     runPumping({"xdotool", "mousemove", "--window", window, start[0], start[1], "click", "1", "mousemove", "--window",
                 window, pause[0], pause[1], "click", "1"});
-    pump(60);
+    settle();
 }
 
 void StartedForm::press(const SpeedButton* button) {
     click(plugin.getHandle(), static_cast<int>(button->x() + button->width() / 2),
           static_cast<int>(button->y() + button->height() / 2));
-    pump(60);
 }
 
 }  // namespace nodalis::test

@@ -44,17 +44,18 @@ public:
         plugin.done();
         std::filesystem::current_path(previous_);
     }
-    // Presses the button and waits until the answering script has ended.
-    // Each step: the title of the window waited for and the text typed before Return.
+    // Presses the button, whose handler runs the dialogs answered by a script
+    // and writes the file before the press returns; the watchdog's generous
+    // limit cancels what a lost answer leaves open. Each step: the title of
+    // the window waited for and the text typed before Return.
     void exportWith(const SpeedButton* button, const std::vector<std::pair<std::string, std::string>>& steps,
                     const std::filesystem::path& expected) {
-        DialogWatchdog watchdog(15);
+        DialogWatchdog watchdog(60);
         std::vector<DialogAnswer> answers;
         for (const auto& [title, text] : steps) answers.push_back({title, text, "Return"});
         answerDialogs(answers);
         press(button);
-        pumpUntil([&] { return std::filesystem::exists(expected); }, 15000);
-        pump(200);
+        EXPECT_TRUE(std::filesystem::exists(expected));
     }
     std::filesystem::path file(const std::string& name) const { return folder_ / name; }
 

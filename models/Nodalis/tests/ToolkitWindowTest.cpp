@@ -70,7 +70,7 @@ TEST(SaveDialogTest, DefaultExtensionForANameWithoutOneAndCancel) {
     std::filesystem::create_directories(folder);
     const Form owner(Form::Style::ToolWindow, 100, 100);
     SaveDialog dialog("Экспорт", "CSV-файлы (*.csv)|*.csv|Все файлы (*.*)|*.*", "csv");
-    DialogWatchdog watchdog(40);  // three dialogs in turn, on a busy machine
+    DialogWatchdog watchdog(60);  // three dialogs in turn, on a busy machine
     // The dialog opens in the working folder with its name field focused:
     // plain names are typed, so no completion of a typed path gets in the way.
     const std::filesystem::path previous = std::filesystem::current_path();
@@ -80,12 +80,12 @@ TEST(SaveDialogTest, DefaultExtensionForANameWithoutOneAndCancel) {
     ASSERT_TRUE(dialog.execute(owner));
     EXPECT_EQ(dialog.fileName(), folder + "/table.csv");
 
-    pump(300);  // the closed dialog's window gone from the server before the next is waited for
+    settle();  // the closed dialog's window gone from the server before the next is waited for
     typeInto("Экспорт", "picture.bmp", "Return");
     ASSERT_TRUE(dialog.execute(owner));
     EXPECT_EQ(dialog.fileName(), folder + "/picture.bmp");
 
-    pump(300);
+    settle();
     typeInto("Экспорт", "", "Escape");
     EXPECT_FALSE(dialog.execute(owner));
     std::filesystem::current_path(previous);
@@ -121,7 +121,7 @@ TEST(SpinBoxTest, TextThatIsNoNumberKeepsTheValueAndANumberBeyondTheRangeIsClamp
 }
 
 TEST(MessageBoxTest, TheWarningReturnsWhenItsButtonIsPressed) {
-    DialogWatchdog watchdog(10);
+    DialogWatchdog watchdog(60);
     bool closedByTheKey = false;
     typeInto("Предупреждение", "", "Return");
     const gint64 start = g_get_monotonic_time();

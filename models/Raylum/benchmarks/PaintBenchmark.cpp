@@ -2,6 +2,7 @@
 // with both layers shown, in a maximised window of 1920 x 1080.
 #include "ModelUnderTest.h"
 #include "PluginHarness.h"
+#include "SharedFixture.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -38,8 +39,7 @@ public:
 
 FinishedRun &finishedRun()
 {
-    static FinishedRun run;
-    return run;
+    return SharedFixture::get<FinishedRun>();
 }
 
 void paintFinishedRun(benchmark::State &state)

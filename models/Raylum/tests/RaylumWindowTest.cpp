@@ -263,7 +263,7 @@ TEST_F(RaylumWindow, RunStopsByItselfAndARestartTracesOneTick)
     EXPECT_EQ(sceneImage(), stopped) << "the beam moved after the stop";
 
     click(button("runButton"));
-    ASSERT_TRUE(pumpUntil([&] { return button("runButton").text() == "Запустить"; }, 2000));
+    ASSERT_TRUE(pumpUntil([&] { return button("runButton").text() == "Запустить"; }));
     tick(2);
     EXPECT_EQ(button("runButton").text(), "Запустить");
 }

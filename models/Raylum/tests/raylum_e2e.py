@@ -15,7 +15,7 @@ import subprocess
 import time
 
 from model_e2e import choose_item, leave_model, model_program, start_model
-from modeling_e2e import ARTEFACTS, check, click, geometry, run, screenshot, wait_for, xdotool
+from modeling_e2e import ARTEFACTS, check, click, geometry, run, screenshot, settled, wait_for, xdotool
 
 TITLE = "Фокусное расстояние линзы"
 WINDOW_TITLE = "Квантикон - Геометрическая Оптика"
@@ -111,9 +111,8 @@ def lens_bench():
     model = Model()
     process = model.program.start()
     form, model.window = start_model(model.program, process, TITLE, WINDOW_TITLE)
-    time.sleep(0.5)
+    fresh = settled("the bench drawn", model.scene_pixels)
     screenshot("raylum-defaults")
-    fresh = model.scene_pixels()
     index_text = model.pixels(*INDEX_LABEL)
     layers_off = model.pixels(0, model.size()[1] - 28, model.size()[0], 20)
 
@@ -183,7 +182,6 @@ def lens_bench():
     check(clipboard_png() == picture, "the picture copied is on the clipboard after \"Назад\"")
     _, model.window = start_model(model.program, process, TITLE, WINDOW_TITLE)
     check(clipboard_png() == picture, "the picture copied is on the clipboard after the second start")
-    time.sleep(0.5)
     wait_for("the default bench", lambda: model.scene_pixels() == fresh)
     check(model.pixels(0, model.size()[1] - 28, model.size()[0], 20) == layers_off, "the layers' boxes are ticked")
     check(model.pixels(*INDEX_LABEL) == index_text, "the index is not the default one")

@@ -5,14 +5,13 @@
 // and user isotherms are drawn.
 #include "ModelUnderTest.h"
 #include "PluginHarness.h"
+#include "SharedFixture.h"
 #include "PlotInput.h"
 
 #include <QMetaObject>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <qcustomplot.h>
-
-#include <memory>
 
 namespace {
 
@@ -61,22 +60,9 @@ private:
     QCustomPlot *pvPlot = nullptr;
 };
 
-// One model at a time: the plug-in's application object is the process's.
-RecordedRun &runOf(int ticks)
-{
-    static std::unique_ptr<RecordedRun> instance;
-    static int made = -1;
-    if (made != ticks) {
-        instance.reset();
-        instance = std::make_unique<RecordedRun>(ticks);
-        made = ticks;
-    }
-    return *instance;
-}
-
 void replotBoth(benchmark::State &state)
 {
-    RecordedRun &run = runOf(static_cast<int>(state.range(0)));
+    RecordedRun &run = SharedFixture::get<RecordedRun>(static_cast<int>(state.range(0)));
     for (auto _ : state)
         run.replotBoth();
     state.counters["time points"] = run.timePoints();

@@ -35,21 +35,6 @@ TEST_F(ThermixClipboard, CopiesWhileRunningHoldDecimalCommasOnly)
     saveScreenshot("running");
 }
 
-TEST_F(ThermixClipboard, Measure)
-{
-    window->resize(800, 600);
-    pumpEvents(300);
-    for (const char *name : {"timePlot", "pvPlot", "infoLabel", "driveButton", "compressionOnlyBox", "runButton", "copyButton", "resetButton", "conductivitySlider", "speedSlider", "amountSlider", "ratioSlider", "gasBox", "scene"}) {
-        QWidget &w = control<QWidget>(name);
-        const QPoint p = w.mapTo(window, QPoint(0, 0));
-        printf("%s %d %d %d %d\n", name, p.x(), p.y(), w.width(), w.height());
-    }
-    auto &pv = pvPlot();
-    printf("pv axis rect %d %d %d %d\n", pv.axisRect()->left(), pv.axisRect()->top(), pv.axisRect()->width(), pv.axisRect()->height());
-    auto &tp = timePlot();
-    printf("time axis rect %d %d %d %d\n", tp.axisRect()->left(), tp.axisRect()->top(), tp.axisRect()->width(), tp.axisRect()->height());
-    printf("window %d %d\n", window->width(), window->height());
-}
 TEST_F(ThermixClipboard, AFullTableStopsTheRunAndKeepsItsRows)
 {
     QObject *table = window->findChild<QObject *>("clipboardTable");

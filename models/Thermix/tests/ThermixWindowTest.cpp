@@ -55,6 +55,26 @@ TEST_F(ThermixWindow, StartsStoppedWithTheDriveOffAndTheCaptionsOfTheStartValues
     saveScreenshot("defaults");
 }
 
+TEST_F(ThermixWindow, AtItsSmallestSizeEveryControlIsShownWholeAndApart)
+{
+    window->resize(window->minimumSize());
+    ASSERT_TRUE(pumpUntil([&] { return window->size() == QSize(800, 600); }));
+    const QRect inside(QPoint(0, 0), window->size());
+    std::vector<std::pair<const char *, QRect>> placed;
+    for (const char *name : {"timePlot", "pvPlot", "infoLabel", "driveButton", "compressionOnlyBox", "runButton",
+                             "copyButton", "resetButton", "conductivitySlider", "speedSlider", "amountSlider",
+                             "ratioSlider", "gasBox", "scene"}) {
+        QWidget &shown = control<QWidget>(name);
+        const QRect area(shown.mapTo(window, QPoint(0, 0)), shown.size());
+        EXPECT_TRUE(shown.isVisible()) << name;
+        EXPECT_FALSE(area.isEmpty()) << name;
+        EXPECT_TRUE(inside.contains(area)) << name;
+        for (const auto &[other, otherArea] : placed)
+            EXPECT_FALSE(area.intersects(otherArea)) << name << " covers " << other;
+        placed.emplace_back(name, area);
+    }
+}
+
 TEST_F(ThermixWindow, SliderCaptionsFollowTheSliders)
 {
     const struct

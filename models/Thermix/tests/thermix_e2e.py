@@ -116,9 +116,8 @@ def whole_run():
     screenshot("thermix-compressing")
     cycle = wait_rows(window, "the piston back at the outer end",
                       lambda r: smallest_volume(r) < 4.1 and abs(last_volume(r) - FULL_VOLUME) < 1e-3)
-    time.sleep(1.0)
-    rest = thermix_rows(copy_table(window))
-    check(len(rest) > len(cycle) and last_volume(rest) == last_volume(cycle), "the drive turned itself off")
+    rest = wait_rows(window, "a second more of the run (twenty rows)", lambda r: len(r) >= len(cycle) + 20)
+    check(last_volume(rest) == last_volume(cycle), "the drive turned itself off")
     check(colour_pixels(window, PV_RECT, (0, 180, 40)) > 50, "the compression stroke on the pressure-volume plot")
     check(colour_pixels(window, PV_RECT, (40, 0, 180)) > 50, "the expansion stroke on the pressure-volume plot")
     screenshot("thermix-cycle")
@@ -127,10 +126,10 @@ def whole_run():
     click(window, *COMPRESSION_ONLY_BOX)
     click(window, *DRIVE_BUTTON)
     wait_rows(window, "the compression", lambda r: last_volume(r) < 4.1)
-    time.sleep(1.0)
-    held = last_volume(thermix_rows(copy_table(window)))
-    time.sleep(0.5)
-    check(last_volume(thermix_rows(copy_table(window))) == held, "the piston stays at the turn: %r" % held)
+    turn = wait_rows(window, "the piston at rest for twenty rows",
+                     lambda r: len(r) >= 20 and len({row[2] for row in r[-20:]}) == 1)
+    later = wait_rows(window, "twenty rows more", lambda r: len(r) >= len(turn) + 20)
+    check(last_volume(later) == last_volume(turn) < 4.1, "the piston stays at the turn: %r" % last_volume(later))
     click(window, *DRIVE_BUTTON)
     wait_rows(window, "the piston out again", lambda r: abs(last_volume(r) - FULL_VOLUME) < 1e-3)
 

@@ -10,6 +10,7 @@
 #include "CircuitModel.h"
 #include "ModelUnderTest.h"
 #include "PluginHarness.h"
+#include "SharedFixture.h"
 
 #include <benchmark/benchmark.h>
 #include <qcustomplot.h>
@@ -71,8 +72,7 @@ private:
 
 PlotFixture &fixture()
 {
-    static PlotFixture instance;
-    return instance;
+    return SharedFixture::get<PlotFixture>();
 }
 
 void liveWindow(benchmark::State &state)
