@@ -2,6 +2,7 @@
 
 #include "ClipboardTable.h"
 #include "ControlBuilders.h"
+#include "LegendPlacement.h"
 #include "ModelWindowEvents.h"
 #include "RecordGraph.h"
 #include "TableFullBox.h"
@@ -70,6 +71,7 @@ void Widget::setupPlots()
     plot->graph(1)->setPen(QPen(QColor(180, 0, 40), 2, Qt::SolidLine));
     plot->graph(1)->setName(QStringLiteral("y"));
     plot->legend->setVisible(true);
+    keepLegendClearOfCurves(*plot);
 
     scene = named(new rainbow, "scene");
     scene->setMinimumSize(300, 300);

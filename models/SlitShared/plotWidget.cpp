@@ -1,6 +1,7 @@
 #include "plotWidget.h"
 
 #include "BandColour.h"
+#include "FittedTicker.h"
 #include "MarkerCross.h"
 #include "ScreenScan.h"
 
@@ -14,6 +15,7 @@ constexpr int bandHeight = 50;
 
 plotWidget::plotWidget()
 {
+    useFittedTickers(*this);
     // Tick labels carry "." as every other number of the model does.
     QLocale numbers = QLocale::c();
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
