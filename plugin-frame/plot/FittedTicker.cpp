@@ -1,5 +1,6 @@
 #include "FittedTicker.h"
 
+#include <algorithm>
 #include <cmath>
 
 int FittedTicker::decimalsFor(double step)
@@ -22,10 +23,15 @@ QVector<double> FittedTicker::createTickVector(double tickStep, const QCPRange &
     return QCPAxisTicker::createTickVector(tickStep, range);
 }
 
-QVector<QString> FittedTicker::createLabelVector(const QVector<double> &ticks, const QLocale &locale, QChar,
-                                                 int)
+QVector<QString> FittedTicker::createLabelVector(const QVector<double> &ticks, const QLocale &locale, QChar formatChar,
+                                                 int precision)
 {
     const int decimals = decimalsFor(step_);
+    double largest = 0.0;
+    for (double tick : ticks)
+        largest = std::max(largest, std::fabs(tick));
+    if (decimals > mostFixedDecimals || largest >= 1e7)
+        return QCPAxisTicker::createLabelVector(ticks, locale, formatChar, precision);
     QVector<QString> labels;
     labels.reserve(ticks.size());
     for (double tick : ticks) {

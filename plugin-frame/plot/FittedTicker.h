@@ -6,10 +6,14 @@
 // decimals for the whole axis: the fewest that show the tick step (0.5 and
 // 2.5 take one, 0.25 two, 2000 none), so that neighbouring labels never
 // differ in length by dropped trailing zeros. A tick that is zero up to
-// rounding reads 0, never -0.
+// rounding reads 0, never -0. Ticks finer than a millionth or beyond ten
+// million keep the axis's own number format, as a row of zeros would not
+// be read.
 class FittedTicker : public QCPAxisTicker
 {
 public:
+    static constexpr int mostFixedDecimals = 6;
+
     // The number of decimals that shows the step.
     static int decimalsFor(double step);
 

@@ -104,6 +104,6 @@ void placeLegend(QCustomPlot &plot)
 
 void keepLegendClearOfCurves(QCustomPlot &plot)
 {
-    plot.legend->setBrush(QColor(255, 255, 255, 200));
+    plot.legend->setBrush(QColor(255, 255, 255, 150));
     QObject::connect(&plot, &QCustomPlot::beforeReplot, &plot, [&plot] { placeLegend(plot); });
 }

@@ -50,7 +50,7 @@ TEST_F(PlotLabellingTest, OneNumberOfDecimalsPerAxisFittedToItsStep)
     {
         double lower, upper;
     } ranges[] = {{17.21975, 17.22025}, {0, 5}, {-11, 11}, {-0.25, 0.25}, {50000, 550000}, {-0.125, 2.325},
-                  {-0.3, 0.3}, {0, 1e7}};
+                  {-0.3, 0.3}, {0, 5e6}, {0, 2e-5}};
     const QRegularExpression minusZero(QStringLiteral("^-0(,0*)?$"));
     for (const auto &range : ranges) {
         for (QCPAxis *axis : {plot.xAxis, plot.yAxis}) {
@@ -71,6 +71,9 @@ TEST_F(PlotLabellingTest, OneNumberOfDecimalsPerAxisFittedToItsStep)
     EXPECT_FALSE(slow.contains(QStringLiteral("17,22")));
     EXPECT_TRUE(slow.contains(QStringLiteral("17,2200")));
     EXPECT_TRUE(labels(plot.yAxis, 50000, 550000).contains(QStringLiteral("500000")));
+    // Intensities of a hundred-millionth keep the library's exponent form.
+    for (const QString &label : labels(plot.yAxis, 0, 1.1e-8))
+        EXPECT_LT(label.size(), 8) << label.toStdString();
 }
 
 TEST(FittedTickerDecimals, FewestThatShowTheStep)
