@@ -1,5 +1,6 @@
 #include "plotWidget.h"
 
+#include "FittedTicker.h"
 #include "MarkerCross.h"
 
 #include <cmath>
@@ -17,6 +18,7 @@ int nearestPixel(double coordinate)
 
 plotWidget::plotWidget()
 {
+    useFittedTickers(*this);
     setObjectName(QStringLiteral("plot"));
 }
 

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -189,11 +190,15 @@ void rainbow::paintEvent(QPaintEvent *)
 
     // Its coordinates.
     painter.setPen(QPen(black, 1));
-    const int boxTop = int(0.94 * h - 17);
-    painter.fillRect(QRect(w / 2 - 82, boxTop, 165, 24), readOutColour);
-    painter.drawText(QPoint(w / 2 - 82, int(0.94 * h)),
-                     QStringLiteral("  x = ") + QString::number(zc * 100.0f, 'f', 0) + QStringLiteral(" мм,")
-                         + QStringLiteral("   y = ") + QString::number(rc * 100.0f, 'f', 0) + QStringLiteral(" мм"));
+    // 165 x 24 pixels centred on the view, wider where the text needs it,
+    // with its two leading spaces as the margin on the right too.
+    const QString coordinates = QStringLiteral("  x = ") + QString::number(zc * 100.0f, 'f', 0) + QStringLiteral(" мм,")
+                                + QStringLiteral("   y = ") + QString::number(rc * 100.0f, 'f', 0) + QStringLiteral(" мм");
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int boxWidth = std::max(165, metrics.horizontalAdvance(coordinates + QStringLiteral("  ")));
+    const int boxLeft = w / 2 - 82 - (boxWidth - 165) / 2;
+    painter.fillRect(QRect(boxLeft, int(0.94 * h - 17), boxWidth, 24), readOutColour);
+    painter.drawText(QPoint(boxLeft, int(0.94 * h)), coordinates);
 
     // The field there, in the cut plane: its radial component is B.y.
     const FieldVector field = pressedField.at(coil, rc, zc);

@@ -1,6 +1,7 @@
 #include "toolDialog.h"
 
 #include "ControlBuilders.h"
+#include "LegendPlacement.h"
 #include "plotWidget.h"
 
 #include <QHBoxLayout>
@@ -48,6 +49,7 @@ toolDialog::toolDialog()
     plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     plot->axisRect()->setRangeZoom(Qt::Vertical);
     plot->legend->setVisible(true);
+    keepLegendClearOfCurves(*plot);
 
     okButton = namedButton("okButton", QStringLiteral("OK"));
     axisButton = namedButton("axisButton", QStringLiteral("Ось"));

@@ -2,6 +2,7 @@
 
 #include "ControlBuilders.h"
 #include "ModelWindowEvents.h"
+#include "ReadoutLabel.h"
 #include "rainbow.h"
 #include "toolDialog.h"
 
@@ -48,10 +49,6 @@ window::window(QWidget *parent)
     showPlotsButton->setMaximumWidth(controlWidth);
     copyButton->setMaximumWidth(controlWidth);
     infoLabel->setMaximumWidth(controlWidth);
-    // A read-out longer than the label wraps instead of losing its last
-    // digits, in room kept for it from the start.
-    infoLabel->setWordWrap(true);
-    infoLabel->setMinimumHeight(2 * infoLabel->fontMetrics().lineSpacing());
     mainLayout = new QVBoxLayout;
     mainLayout->addLayout(column);
     mainLayout->addLayout(buttonRow);
@@ -111,7 +108,7 @@ void window::setupControls()
     zPlotSlider = namedSlider("zPlotSlider", -1000, 1000, 0);
     view = new rainbow;
     view->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    infoLabel = namedLabel("infoLabel");
+    infoLabel = named(new ReadoutLabel, "infoLabel");
 }
 
 void window::updateControls()

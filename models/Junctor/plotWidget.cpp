@@ -1,9 +1,11 @@
 #include "plotWidget.h"
 
+#include "FittedTicker.h"
 #include "MarkerCross.h"
 
 plotWidget::plotWidget()
 {
+    useFittedTickers(*this);
     setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
 }

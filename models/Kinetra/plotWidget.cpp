@@ -1,9 +1,11 @@
 #include "plotWidget.h"
 
+#include "FittedTicker.h"
 #include "MarkerCross.h"
 
 plotWidget::plotWidget()
 {
+    useFittedTickers(*this);
     xAxis->setLabel(QStringLiteral("Время, с"));
     yAxis->setLabel(QStringLiteral("Координата, м"));
     yAxis2->setLabel(QStringLiteral("Сила, Н"));

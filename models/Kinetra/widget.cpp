@@ -4,7 +4,9 @@
 #include "ClipboardTable.h"
 #include "ControlBuilders.h"
 #include "FixedText.h"
+#include "LegendPlacement.h"
 #include "ModelWindowEvents.h"
+#include "ReadoutLabel.h"
 #include "RecordGraph.h"
 #include "TableFullBox.h"
 #include "plotWidget.h"
@@ -115,11 +117,7 @@ widget::widget(QWidget *parent) : QWidget(parent)
 
 void widget::setupPlots()
 {
-    infoLabel = namedLabel("infoLabel");
-    // The read-out wraps in the room its row leaves rather than widen the
-    // window past the host's panel; two lines high, it never moves the plot.
-    infoLabel->setWordWrap(true);
-    infoLabel->setFixedHeight(2 * infoLabel->fontMetrics().lineSpacing());
+    infoLabel = named(new ReadoutLabel, "infoLabel");
     plot = named(new plotWidget, "plot");
     new RecordGraph(plot->xAxis, plot->yAxis);
     new RecordGraph(plot->xAxis, plot->yAxis);
@@ -129,6 +127,7 @@ void widget::setupPlots()
     for (int i = 0; i < 3; ++i)
         plot->graph(i)->setPen(QPen(colours[i], 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     plot->legend->setVisible(true);
+    keepLegendClearOfCurves(*plot);
 
     scene = named(new rainbow, "scene");
     scene->setModelState(model.state());

@@ -3,6 +3,7 @@
 #include "ClipboardTable.h"
 #include "ControlBuilders.h"
 #include "FixedText.h"
+#include "LegendPlacement.h"
 #include "ModelWindowEvents.h"
 #include "RecordGraph.h"
 #include "TableFullBox.h"
@@ -66,6 +67,7 @@ void Widget::setupPlots()
     plot->graph(1)->setPen(QPen(QColor(180, 0, 40), 2, Qt::SolidLine));
     plot->graph(1)->setName(QStringLiteral("y"));
     plot->legend->setVisible(true);
+    keepLegendClearOfCurves(*plot);
 
     scene = named(new rainbow, "scene");
     scene->setMinimumSize(300, 300);

@@ -1,9 +1,11 @@
 #include "plotWidget.h"
 
+#include "FittedTicker.h"
 #include "MarkerCross.h"
 
 plotWidget::plotWidget()
 {
+    useFittedTickers(*this);
     xAxis->setRange(0, 25);
     yAxis->setRange(-1, 1);
     setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);

@@ -196,7 +196,11 @@ void rainbow::drawCross(QPainter &painter) const
     painter.setPen(crossColour);
     painter.drawLine(cursorX - 15, cursorY, cursorX + 15, cursorY);
     painter.drawLine(cursorX, cursorY - 15, cursorX, cursorY + 15);
-    painter.fillRect(QRect(QPoint(cursorX + 15, cursorY - 37), QPoint(cursorX + 184, cursorY - 14)), readOutBoxColour);
+    // 170 x 24 pixels, wider where the text needs it, with the same margin
+    // on its right as on its left.
+    const QString text = readOut();
+    const int boxWidth = std::max(170, painter.fontMetrics().horizontalAdvance(text) + 2 * 6);
+    painter.fillRect(QRect(cursorX + 15, cursorY - 37, boxWidth, 24), readOutBoxColour);
     painter.setPen(readOutTextColour);
-    painter.drawText(cursorX + 21, cursorY - 21, readOut());
+    painter.drawText(cursorX + 21, cursorY - 21, text);
 }

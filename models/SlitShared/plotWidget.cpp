@@ -1,6 +1,7 @@
 #include "plotWidget.h"
 
 #include "BandColour.h"
+#include "FittedTicker.h"
 #include "MarkerCross.h"
 #include "ScreenScan.h"
 
@@ -26,6 +27,7 @@ int placeWithin(int preferred, int other, int extent, int from, int to)
 
 plotWidget::plotWidget()
 {
+    useFittedTickers(*this);
     // Tick labels carry "." as every other number of the model does.
     QLocale numbers = QLocale::c();
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);

@@ -5,6 +5,7 @@
 #include "ModelWindowEvents.h"
 #include "ReadoutLabel.h"
 #include "TableFullBox.h"
+#include "plot/LegendPlacement.h"
 #include "plot/RecordGraph.h"
 #include "plotWidget.h"
 #include "rainbow.h"
@@ -74,9 +75,6 @@ Widget::Widget(QWidget *parent) : QWidget(parent)
 void Widget::setupPlots()
 {
     infoLabel = named(new ReadoutLabel, "infoLabel");
-    // Two lines of room: the read-out wraps instead of widening the window.
-    infoLabel->setMinimumWidth(1);
-    infoLabel->setFixedHeight(2 * infoLabel->fontMetrics().lineSpacing());
 
     timePlot = named(new plotWidget, "timePlot");
     timePlot->xAxis->setLabel(QStringLiteral("Время, сек"));
@@ -91,6 +89,7 @@ void Widget::setupPlots()
     setPen(new RecordGraph(timePlot->xAxis, timePlot->yAxis2), QColor(180, 0, 40), 2,
            QStringLiteral("Давление P"));
     timePlot->legend->setVisible(true);
+    keepLegendClearOfCurves(*timePlot);
 
     pvPlot = named(new plotWidget, "pvPlot");
     pvPlot->xAxis->setLabel(QStringLiteral("Объём, мл"));
@@ -104,6 +103,7 @@ void Widget::setupPlots()
     setPen(new RecordGraph(pvPlot->xAxis, pvPlot->yAxis), QColor(40, 0, 180), 2,
            QStringLiteral("Обратный ход поршня"));
     pvPlot->legend->setVisible(true);
+    keepLegendClearOfCurves(*pvPlot);
     pvPlot->isothermOn = true;
 
     scene = named(new rainbow, "scene");

@@ -1,10 +1,12 @@
 #include "plotWidget.h"
 
 #include "Isotherm.h"
+#include "plot/FittedTicker.h"
 #include "plot/MarkerCross.h"
 
 plotWidget::plotWidget(QWidget *parent) : QCustomPlot(parent)
 {
+    useFittedTickers(*this);
     setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     axisRect()->setRangeZoomAxes({yAxis, yAxis2});
     axisRect()->setRangeDragAxes({xAxis, yAxis, yAxis2});

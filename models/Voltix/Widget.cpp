@@ -4,8 +4,10 @@
 #include "CircuitElements.h"
 #include "ClipboardTable.h"
 #include "ControlBuilders.h"
+#include "LegendPlacement.h"
 #include "ModelWindowEvents.h"
 #include "PluginPicture.h"
+#include "ReadoutLabel.h"
 #include "RecordGraph.h"
 #include "TimeScale.h"
 #include "plotWidget.h"
@@ -91,6 +93,7 @@ void Widget::setupPlots()
         graph->setName(looks[i].name);
     }
     plot->legend->setVisible(true);
+    keepLegendClearOfCurves(*plot);
 
     pictureLabel = namedLabel("pictureLabel");
     pictureLabel->setFixedSize(300, 229);
@@ -99,12 +102,8 @@ void Widget::setupPlots()
 void Widget::setupControls()
 {
     supplyOn = false;
-    infoLabel = namedLabel("infoLabel", QStringLiteral("Кликните по графику для получения координат точки"));
-    // The read-out wraps in the room its row leaves, so that it never widens
-    // the window beyond the host's panel; it has two lines, so that a new
-    // read-out does not move the plot.
-    infoLabel->setWordWrap(true);
-    infoLabel->setFixedHeight(2 * infoLabel->fontMetrics().lineSpacing());
+    infoLabel = named(new ReadoutLabel, "infoLabel");
+    infoLabel->setText(QStringLiteral("Кликните по графику для получения координат точки"));
     supplyCaption = namedLabel("supplyCaption", QStringLiteral("Подача напряжения:"));
     supplyButton = namedButton("supplyButton", QStringLiteral("Включить"));
     timeCaption = namedLabel("timeCaption", QStringLiteral("Ход времени:"));

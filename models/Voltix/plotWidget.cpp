@@ -1,9 +1,11 @@
 #include "plotWidget.h"
 
+#include "FittedTicker.h"
 #include "MarkerCross.h"
 
 plotWidget::plotWidget()
 {
+    useFittedTickers(*this);
     xAxis->setLabel(QStringLiteral("Время, с"));
     xAxis->setRange(0, 5);
     yAxis->setLabel(QStringLiteral("Напряжение, В"));

@@ -11,14 +11,9 @@ constexpr double lastPosition = 2.2;
 
 } // namespace
 
-float FieldProfiles::positionAt(int index) const
-{
-    return float(double(firstPosition) + positionStep * index);
-}
-
 bool FieldProfiles::isComplete() const
 {
-    return current_ && !(positionAt(nextIndex_) < lastPosition);
+    return current_ && !(nextPosition_ < lastPosition);
 }
 
 bool FieldProfiles::isNearWinding(const CoilWinding &coil, double r, double z)
@@ -49,14 +44,17 @@ FieldProfiles::Step FieldProfiles::step(const CoilWinding &coil, double scale, f
     Step result;
     if (!current_) {
         current_ = true;
-        nextIndex_ = 0;
+        nextPosition_ = firstPosition;
         result.restarted = true;
     }
     const double verticalZ = 2.0 * zPlot;
     const double horizontalR = 2.0 * rPlot;
-    for (int n = 0; n < pointsPerStep && positionAt(nextIndex_) < lastPosition; ++n, ++nextIndex_) {
+    // The position is accumulated in single precision, so that the centre
+    // point lies a little above zero (3.8e-6) and reads 0.00, not -0.00.
+    for (int n = 0; n < pointsPerStep && nextPosition_ < lastPosition; ++n) {
         ProfilePoint point;
-        point.position = positionAt(nextIndex_);
+        point.position = nextPosition_;
+        nextPosition_ = float(double(nextPosition_) + positionStep);
         const double a = point.position;
         point.vertical = coil.fieldAt(FieldVector(a, 0.0, verticalZ));
         point.vertical.scaled(point.vertical, scale);

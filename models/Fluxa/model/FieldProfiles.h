@@ -54,11 +54,10 @@ public:
     static bool isNearWinding(const CoilWinding &coil, double r, double z);
 
 private:
-    float positionAt(int index) const;
     bool widenRange(float value);
 
     bool current_ = false;
-    int nextIndex_ = 0;
+    float nextPosition_ = firstPosition;
     float rangeMin_ = -1.25f;
     float rangeMax_ = 1.25f;
 };

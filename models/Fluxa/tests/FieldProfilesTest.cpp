@@ -50,8 +50,11 @@ TEST(FieldProfiles, BuildsThreePointsPerStepFromMinus220To21875Millimetres)
     EXPECT_EQ(run.steps, 118);
     ASSERT_EQ(run.points.size(), 352u);
     EXPECT_FLOAT_EQ(run.points.front().position, -2.2f);
-    EXPECT_FLOAT_EQ(run.points.back().position, 2.1875f);
-    EXPECT_NEAR(run.points[176].position, 0.0f, 1e-6);
+    // Accumulated in single precision, the positions drift a little upward:
+    // the centre lies just above zero, so that it reads 0.00, never -0.00.
+    EXPECT_NEAR(run.points.back().position, 2.1875f, 1e-5);
+    EXPECT_GT(run.points[176].position, 0.0f);
+    EXPECT_LT(run.points[176].position, 5e-6f);
 
     // Complete: further steps add nothing; stale: it starts again at the beginning.
     EXPECT_TRUE(profiles.step(w, defaultScale, 0.0f, 0.0f).points.empty());
@@ -71,7 +74,7 @@ TEST(FieldProfiles, DefaultCoilProfilesAndTheirSymmetry)
     const ProfilePoint &at50 = points[176 + 40];
     const ProfilePoint &atMinus50 = points[176 - 40];
     const ProfilePoint &at70 = points[176 + 56];
-    ASSERT_NEAR(at50.position, 0.5f, 1e-6);
+    ASSERT_NEAR(at50.position, 0.5f, 1e-5);
 
     // Along the axis.
     EXPECT_NEAR(centre.horizontal.z, 1.12, 0.005);
@@ -85,7 +88,7 @@ TEST(FieldProfiles, DefaultCoilProfilesAndTheirSymmetry)
     for (std::size_t j = 1; j < 176; ++j) {
         const ProfilePoint &p = points[j];
         const ProfilePoint &mirror = points[352 - j];
-        ASSERT_NEAR(p.position, -mirror.position, 1e-6);
+        ASSERT_NEAR(p.position, -mirror.position, 1e-5);  // the accumulation drifts by up to 8e-6
         EXPECT_LT(std::fabs(p.horizontal.x), 0.01) << p.position;
         EXPECT_NEAR(p.horizontal.z, mirror.horizontal.z, 2e-3 * std::fabs(p.horizontal.z) + 1e-4) << p.position;
         if (std::fabs(std::fabs(p.position) - 0.5f) > 0.02f) {

@@ -48,7 +48,8 @@ TEST_F(FluxaWindowTest, TableOnTheClipboardWithDecimalCommas)
     ASSERT_EQ(table.size(), 353);
     EXPECT_TRUE(table.last().startsWith(QStringLiteral("218,75\t")));
     // At the centre of the axis, 1.12 mT (the fifth column).
-    EXPECT_TRUE(table[177].startsWith(QStringLiteral("0,00\t")) || table[177].startsWith(QStringLiteral("-0,00\t")));
+    // The positions accumulate in single precision: the centre is just above zero.
+    EXPECT_TRUE(table[177].startsWith(QStringLiteral("0,00\t"))) << table[177].toStdString();
     EXPECT_NEAR(table[177].split(QLatin1Char('\t'))[4].replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 1.12,
                 0.005);
 

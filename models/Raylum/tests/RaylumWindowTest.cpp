@@ -246,6 +246,29 @@ TEST_F(RaylumWindow, CrossReadsOutCentimetresAndALeftDragPans)
     EXPECT_EQ(lensPlaneColumn(sceneImage()), planeBefore + 50);
 }
 
+// A font wider than the box was made for: the box grows to the text.
+TEST_F(RaylumWindow, ReadOutBoxHoldsItsWholeText)
+{
+    QFont wide = scene().font();
+    wide.setPixelSize(18);
+    scene().setFont(wide);
+    tick();
+    const int s = side();
+    const QPoint cross(s / 4, s / 2);
+    press(scene(), cross, Qt::RightButton);
+    tick();
+    const QString text = QStringLiteral("x = 0.00 см,  y = 0.00 см");
+    const int advance = QFontMetrics(wide).horizontalAdvance(text);
+    ASSERT_GT(advance + 12, 170) << "the text is wider than the box was";
+    // The row just above the box's lower edge, below the text's baseline.
+    const QImage image = sceneImage();
+    const int y = cross.y() - 15;
+    int grey = 0;
+    for (int x = cross.x() + 15; x < image.width() && image.pixelColor(x, y) == QColor(220, 220, 220); ++x)
+        ++grey;
+    EXPECT_GE(grey, advance + 12);
+}
+
 TEST_F(RaylumWindow, EscapeHasNoVisibleEffect)
 {
     pressKey(*window, Qt::Key_Escape);

@@ -1,0 +1,109 @@
+#include "LegendPlacement.h"
+
+#include <qcustomplot.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Segments looked at per graph and corner: enough for a curve, a bound on
+// the time a replot of a long record spends here.
+constexpr int sampledSegments = 2000;
+
+bool segmentMeetsArea(const QPointF &a, const QPointF &b, const QRectF &area)
+{
+    const QRectF bounds = QRectF(a, b).normalized().adjusted(-1, -1, 1, 1);
+    return bounds.intersects(area);
+}
+
+// The line segments of the graph that meet the area, in widget pixels.
+int segmentsIn(const QCPGraph &graph, const QRectF &area)
+{
+    const QCPAxis *keyAxis = graph.keyAxis();
+    const QCPAxis *valueAxis = graph.valueAxis();
+    if (!graph.visible() || graph.lineStyle() == QCPGraph::lsNone || !keyAxis || !valueAxis)
+        return 0;
+    const double first = keyAxis->pixelToCoord(area.left());
+    const double last = keyAxis->pixelToCoord(area.right());
+    const auto data = graph.data();
+    const auto begin = data->findBegin(std::min(first, last));
+    const auto end = data->findEnd(std::max(first, last));
+    if (end - begin < 2)
+        return 0;
+    const auto pixel = [&](int i) {
+        return QPointF(keyAxis->coordToPixel((begin + i)->key), valueAxis->coordToPixel((begin + i)->value));
+    };
+    const int points = int(end - begin);
+    const int stride = std::max(1, points / sampledSegments);
+    int count = 0;
+    QPointF previous = pixel(0);
+    for (int i = stride;; i += stride) {
+        i = std::min(i, points - 1);
+        const QPointF point = pixel(i);
+        if (std::isfinite(point.y()) && std::isfinite(previous.y()) && segmentMeetsArea(previous, point, area))
+            ++count;
+        previous = point;
+        if (i == points - 1)
+            break;
+    }
+    return count;
+}
+
+int segmentsIn(const QCustomPlot &plot, const QRectF &area)
+{
+    int count = 0;
+    for (int i = 0; i < plot.graphCount(); ++i)
+        count += segmentsIn(*plot.graph(i), area);
+    return count;
+}
+
+QRectF cornerArea(const QRect &axisArea, const QSize &size, Qt::Alignment corner)
+{
+    const double left = (corner & Qt::AlignLeft) ? axisArea.left() : axisArea.right() + 1 - size.width();
+    const double top = (corner & Qt::AlignTop) ? axisArea.top() : axisArea.bottom() + 1 - size.height();
+    return QRectF(left, top, size.width(), size.height());
+}
+
+void placeLegend(QCustomPlot &plot)
+{
+    QCPLegend *legend = plot.legend;
+    QCPAxisRect *axisRect = plot.axisRect();
+    if (!legend || !legend->visible() || !axisRect)
+        return;
+    QCPLayoutInset *insets = axisRect->insetLayout();
+    int index = -1;
+    for (int i = 0; i < insets->elementCount(); ++i) {
+        if (insets->elementAt(i) == legend)
+            index = i;
+    }
+    if (index < 0 || insets->insetPlacement(index) != QCPLayoutInset::ipBorderAligned)
+        return;
+
+    const QSize size = legend->minimumOuterSizeHint();
+    const QRect axisArea = insets->rect();
+    const Qt::Alignment current = insets->insetAlignment(index);
+    int fewest = segmentsIn(plot, cornerArea(axisArea, size, current));
+    if (fewest == 0)
+        return;
+    Qt::Alignment best = current;
+    for (Qt::Alignment corner : {Qt::AlignTop | Qt::AlignRight, Qt::AlignTop | Qt::AlignLeft,
+                                 Qt::AlignBottom | Qt::AlignRight, Qt::AlignBottom | Qt::AlignLeft}) {
+        if (corner == current)
+            continue;
+        const int count = segmentsIn(plot, cornerArea(axisArea, size, corner));
+        if (count < fewest) {
+            fewest = count;
+            best = corner;
+        }
+    }
+    insets->setInsetAlignment(index, best);
+}
+
+} // namespace
+
+void keepLegendClearOfCurves(QCustomPlot &plot)
+{
+    plot.legend->setBrush(QColor(255, 255, 255, 150));
+    QObject::connect(&plot, &QCustomPlot::beforeReplot, &plot, [&plot] { placeLegend(plot); });
+}
