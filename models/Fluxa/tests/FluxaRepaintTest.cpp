@@ -6,6 +6,8 @@
 
 #include "PixelColours.h"
 
+#include <QPainter>
+
 TEST_F(FluxaWindowTest, EveryChangeShowsInTheCutViewAndGoingBackRestoresIt)
 {
     pressView(viewPixel(0.3, 0.3));
@@ -59,11 +61,21 @@ TEST_F(FluxaWindowTest, CompleteProfilesStillShowTheOtherAxisInTheDialog)
     click(button("showPlotsButton"));
     completeProfiles();
     tick(2);
+    // The legend keeps whichever corner the curves left free, so it may stand
+    // elsewhere after the round trip: the plot is compared without it.
+    const QRect firstLegend = plot().legend->outerRect().adjusted(-2, -2, 2, 2);
     const QImage horizontal = grabbedImage(plot());
     click(dialogButton("axisButton"));
     tick(2);
     EXPECT_NE(grabbedImage(plot()), horizontal);
     click(dialogButton("axisButton"));
     tick(2);
-    EXPECT_EQ(grabbedImage(plot()), horizontal);
+    const QRect lastLegend = plot().legend->outerRect().adjusted(-2, -2, 2, 2);
+    auto withoutLegends = [&](QImage image) {
+        QPainter painter(&image);
+        painter.fillRect(firstLegend, Qt::black);
+        painter.fillRect(lastLegend, Qt::black);
+        return image;
+    };
+    EXPECT_EQ(withoutLegends(grabbedImage(plot())), withoutLegends(horizontal));
 }

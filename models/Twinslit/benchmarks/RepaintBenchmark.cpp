@@ -6,6 +6,7 @@
 #include "ModelUnderTest.h"
 #include "PlotInput.h"
 #include "PluginHarness.h"
+#include "SharedFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,7 +14,6 @@
 #include <benchmark/benchmark.h>
 #include <qcustomplot.h>
 
-#include <memory>
 
 namespace {
 
@@ -66,17 +66,9 @@ public:
     QCustomPlot *plot = nullptr;
 };
 
-// One plug-in at a time: its application object is the process's.
 SlitsAtTwoThousandPoints &slits(bool zigZag)
 {
-    static std::unique_ptr<SlitsAtTwoThousandPoints> instance;
-    static int made = -1;
-    if (made != int(zigZag)) {
-        instance.reset();
-        instance = std::make_unique<SlitsAtTwoThousandPoints>(zigZag);
-        made = int(zigZag);
-    }
-    return *instance;
+    return SharedFixture::get<SlitsAtTwoThousandPoints>(zigZag);
 }
 
 void BM_WindowRepaint(benchmark::State &state)
