@@ -29,6 +29,7 @@ Form::Form(Style style, int clientWidth, int clientHeight)
 // An embedded form's parent belongs to another client and may be gone
 // with the X windows below it.
 Form::~Form() {
+    hostFocus_.reset();
     timers_.clear();
     g_signal_handlers_disconnect_by_data(window_, this);
     GdkDisplay* display = gtk_widget_get_display(window_);
@@ -81,6 +82,7 @@ std::intptr_t Form::nativeWindow() const { return NativeWindow::of(window_); }
 void Form::createNativeWindow() { gtk_widget_realize(window_); }
 
 void Form::releaseNativeWindows() {
+    hostFocus_.reset();
     stopTimers();
     releaseOwnedNativeWindows();
     hide();
@@ -125,11 +127,17 @@ gboolean Form::keyPressed(GtkWidget*, GdkEventKey* event, gpointer self) {
         return FALSE;
     const bool backward = event->keyval == GDK_KEY_ISO_Left_Tab || (event->state & GDK_SHIFT_MASK);
     bool moved = false;
-    guarded("form tab", [&] { moved = form->moveFocus(!backward); });
+    guarded("form tab", [&] {
+        moved = form->moveFocus(!backward, !form->hostFocus_);
+        if (!moved && form->hostFocus_) {
+            form->hostFocus_->leave(!backward);
+            moved = true;
+        }
+    });
     return moved;
 }
 
-bool Form::moveFocus(bool forward) {
+bool Form::moveFocus(bool forward, bool wrap) {
     const int count = static_cast<int>(tabOrder_.size());
     if (count == 0) return false;
     GtkWidget* focused = gtk_window_get_focus(GTK_WINDOW(window_));
@@ -139,10 +147,11 @@ bool Form::moveFocus(bool forward) {
                         gtk_widget_is_ancestor(focused, tabOrder_[i]->widget())))
             current = i;
     }
+    const int start = current < 0 ? (forward ? -1 : count) : current;
     for (int step = 1; step <= count; ++step) {
-        const int start = current < 0 ? (forward ? -1 : count) : current;
-        const int next = ((start + (forward ? step : -step)) % count + count) % count;
-        GtkWidget* candidate = tabOrder_[next]->widget();
+        const int next = start + (forward ? step : -step);
+        if (!wrap && (next < 0 || next >= count)) return false;
+        GtkWidget* candidate = tabOrder_[(next % count + count) % count]->widget();
         if (gtk_widget_is_sensitive(candidate) && gtk_widget_get_can_focus(candidate)) {
             gtk_widget_grab_focus(candidate);
             return true;
