@@ -94,8 +94,9 @@ def started(plugin, list_title, files=()):
 def model_order(form, look, key):
     """After "Запуск" the key changes the model's first control; Tab leads
     through the model's controls, then to "Назад" and "Выход", and back
-    into the model, where the key changes its first control again. look()
-    is a picture of the model's controls."""
+    into the model, where the key changes its first control again;
+    Shift+Tab enters it at its last control. look() is a picture of the
+    model's controls."""
     form.remember_plain()
     shown = settled("the model drawn", look)
 
@@ -122,6 +123,10 @@ def model_order(form, look, key):
     type_keys(form.window, key)
     wait_for("the first control changed by %s again" % key, lambda: look() != after_buttons)
     form.tab("lower", "shift+Tab")
+    # Backward the model is entered at its last control, which Tab leaves.
+    form.tab("upper", "shift+Tab")
+    form.tab(None, "shift+Tab")
+    form.tab("upper")
 
 
 VOLTIX_PICTURES = ["SCH.png", "circ0.png", "circ1_0.png", "circ1_1.png", "circ2_0.png", "circ2_1.png",
