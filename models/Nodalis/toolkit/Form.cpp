@@ -92,6 +92,12 @@ void Form::releaseNativeWindows() {
     gdk_x11_display_error_trap_pop_ignored(display);
 }
 
+void Form::shareKeyboardWith(std::intptr_t parent) {
+    hostFocus_.reset();
+    auto focus = std::make_unique<HostFocus>(*this, parent);
+    if (focus->tied()) hostFocus_ = std::move(focus);
+}
+
 // With south-east gravity the window manager puts the frame's lower right
 // corner where the client's would be without a frame.
 void Form::moveLowerRightTo(int right, int bottom) {

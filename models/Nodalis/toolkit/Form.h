@@ -55,11 +55,12 @@ public:
     // Tab moves the focus through these controls in this order.
     void setTabOrder(std::vector<Control*> order) { tabOrder_ = std::move(order); }
     // Focuses the next control of the tab order that can take the focus
-    // (the first with none focused); without wrap, false past the end.
+    // (with none focused, the first, or the last backward); without wrap,
+    // false past the end.
     bool moveFocus(bool forward, bool wrap);
     // An embedded form in the window of a host's widget takes part in the
     // host's keyboard order (HostFocus); Tab then never wraps in the form.
-    void shareKeyboardWith(std::intptr_t parent) { hostFocus_ = std::make_unique<HostFocus>(*this, parent); }
+    void shareKeyboardWith(std::intptr_t parent);
 
 private:
     static gboolean configured(GtkWidget* widget, GdkEventConfigure* event, gpointer self);

@@ -21,6 +21,8 @@ public:
     HostFocus& operator=(const HostFocus&) = delete;
     ~HostFocus();
 
+    // Whether the parent window belongs to a widget of this process.
+    bool tied() const { return host_ != nullptr; }
     // Takes the focus from the form's controls and moves the host's focus
     // to the widget after the host's (before it, backward).
     void leave(bool forward);
