@@ -11,17 +11,17 @@ namespace {
 // the time a replot of a long record spends here.
 constexpr int sampledSegments = 2000;
 
-bool segmentMeetsArea(const QPointF &a, const QPointF &b, const QRectF &area)
+bool segmentMeetsArea(const QPointF& a, const QPointF& b, const QRectF& area)
 {
     const QRectF bounds = QRectF(a, b).normalized().adjusted(-1, -1, 1, 1);
     return bounds.intersects(area);
 }
 
 // The line segments of the graph that meet the area, in widget pixels.
-int segmentsIn(const QCPGraph &graph, const QRectF &area)
+int segmentsIn(const QCPGraph& graph, const QRectF& area)
 {
-    const QCPAxis *keyAxis = graph.keyAxis();
-    const QCPAxis *valueAxis = graph.valueAxis();
+    const QCPAxis* keyAxis = graph.keyAxis();
+    const QCPAxis* valueAxis = graph.valueAxis();
     if (!graph.visible() || graph.lineStyle() == QCPGraph::lsNone || !keyAxis || !valueAxis)
         return 0;
     const double first = keyAxis->pixelToCoord(area.left());
@@ -50,7 +50,7 @@ int segmentsIn(const QCPGraph &graph, const QRectF &area)
     return count;
 }
 
-int segmentsIn(const QCustomPlot &plot, const QRectF &area)
+int segmentsIn(const QCustomPlot& plot, const QRectF& area)
 {
     int count = 0;
     for (int i = 0; i < plot.graphCount(); ++i)
@@ -58,20 +58,20 @@ int segmentsIn(const QCustomPlot &plot, const QRectF &area)
     return count;
 }
 
-QRectF cornerArea(const QRect &axisArea, const QSize &size, Qt::Alignment corner)
+QRectF cornerArea(const QRect& axisArea, const QSize& size, Qt::Alignment corner)
 {
     const double left = (corner & Qt::AlignLeft) ? axisArea.left() : axisArea.right() + 1 - size.width();
     const double top = (corner & Qt::AlignTop) ? axisArea.top() : axisArea.bottom() + 1 - size.height();
     return QRectF(left, top, size.width(), size.height());
 }
 
-void placeLegend(QCustomPlot &plot)
+void placeLegend(QCustomPlot& plot)
 {
-    QCPLegend *legend = plot.legend;
-    QCPAxisRect *axisRect = plot.axisRect();
+    QCPLegend* legend = plot.legend;
+    QCPAxisRect* axisRect = plot.axisRect();
     if (!legend || !legend->visible() || !axisRect)
         return;
-    QCPLayoutInset *insets = axisRect->insetLayout();
+    QCPLayoutInset* insets = axisRect->insetLayout();
     int index = -1;
     for (int i = 0; i < insets->elementCount(); ++i) {
         if (insets->elementAt(i) == legend)
@@ -100,9 +100,9 @@ void placeLegend(QCustomPlot &plot)
     insets->setInsetAlignment(index, best);
 }
 
-} // namespace
+}  // namespace
 
-void keepLegendClearOfCurves(QCustomPlot &plot)
+void keepLegendClearOfCurves(QCustomPlot& plot)
 {
     plot.legend->setBrush(QColor(255, 255, 255, 150));
     QObject::connect(&plot, &QCustomPlot::beforeReplot, &plot, [&plot] { placeLegend(plot); });

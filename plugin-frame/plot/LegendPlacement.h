@@ -7,4 +7,4 @@ class QCustomPlot;
 // and otherwise moves to the corner that the fewest line segments cross
 // (top right, top left, bottom right, bottom left, in this order of
 // preference). Its background lets what still lies under it show through.
-void keepLegendClearOfCurves(QCustomPlot &plot);
+void keepLegendClearOfCurves(QCustomPlot& plot);

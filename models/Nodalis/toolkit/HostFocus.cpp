@@ -7,11 +7,14 @@
 
 namespace nodalis {
 
-HostFocus::HostFocus(Form& form, std::intptr_t parent) : form_(form) {
+HostFocus::HostFocus(Form& form, std::intptr_t parent) : form_(form)
+{
     GdkWindow* window = gdk_x11_window_lookup_for_display(gdk_display_get_default(), static_cast<Window>(parent));
     gpointer owner = nullptr;
-    if (window) gdk_window_get_user_data(window, &owner);
-    if (!owner || !GTK_IS_WIDGET(owner)) return;
+    if (window)
+        gdk_window_get_user_data(window, &owner);
+    if (!owner || !GTK_IS_WIDGET(owner))
+        return;
     host_ = GTK_WIDGET(owner);
     g_object_add_weak_pointer(G_OBJECT(host_), reinterpret_cast<gpointer*>(&host_));
     g_signal_connect(host_, "focus", G_CALLBACK(&HostFocus::entered), this);
@@ -21,16 +24,21 @@ HostFocus::HostFocus(Form& form, std::intptr_t parent) : form_(form) {
     g_signal_connect(host_, "key-release-event", G_CALLBACK(&HostFocus::keyEvent), this);
 }
 
-HostFocus::~HostFocus() {
-    if (!host_) return;
+HostFocus::~HostFocus()
+{
+    if (!host_)
+        return;
     g_signal_handlers_disconnect_by_data(host_, this);
     g_object_remove_weak_pointer(G_OBJECT(host_), reinterpret_cast<gpointer*>(&host_));
-    if (gtk_widget_has_focus(host_)) sendFocusChange(false);
+    if (gtk_widget_has_focus(host_))
+        sendFocusChange(false);
 }
 
-void HostFocus::leave(bool forward) {
+void HostFocus::leave(bool forward)
+{
     gtk_window_set_focus(form_.window(), nullptr);
-    if (!host_) return;
+    if (!host_)
+        return;
     GtkWidget* toplevel = gtk_widget_get_toplevel(host_);
     gtk_widget_child_focus(toplevel, forward ? GTK_DIR_TAB_FORWARD : GTK_DIR_TAB_BACKWARD);
 }
@@ -38,8 +46,10 @@ void HostFocus::leave(bool forward) {
 // The host's focus chain reached its widget: the focus goes to the form's
 // first or last control, and the widget takes the host's focus even when
 // none of them can take it, so that the next Tab leads on.
-gboolean HostFocus::entered(GtkWidget* widget, GtkDirectionType direction, gpointer self) {
-    if (gtk_widget_is_focus(widget)) return FALSE;
+gboolean HostFocus::entered(GtkWidget* widget, GtkDirectionType direction, gpointer self)
+{
+    if (gtk_widget_is_focus(widget))
+        return FALSE;
     auto* focus = static_cast<HostFocus*>(self);
     const bool forward = direction != GTK_DIR_TAB_BACKWARD && direction != GTK_DIR_UP && direction != GTK_DIR_LEFT;
     guarded("focus entry", [&] {
@@ -52,19 +62,23 @@ gboolean HostFocus::entered(GtkWidget* widget, GtkDirectionType direction, gpoin
 
 // The form shows its focus while the host's widget has it; given the focus
 // with none of its controls focused, it focuses its first one.
-gboolean HostFocus::focusChanged(GtkWidget*, GdkEventFocus* event, gpointer self) {
+gboolean HostFocus::focusChanged(GtkWidget*, GdkEventFocus* event, gpointer self)
+{
     auto* focus = static_cast<HostFocus*>(self);
     guarded("host focus", [&] {
-        if (event->in && !gtk_window_get_focus(focus->form_.window())) focus->form_.moveFocus(true, false);
+        if (event->in && !gtk_window_get_focus(focus->form_.window()))
+            focus->form_.moveFocus(true, false);
         focus->sendFocusChange(event->in);
     });
     return FALSE;
 }
 
 // The key goes to the form as if its own window had got it.
-gboolean HostFocus::keyEvent(GtkWidget*, GdkEventKey* event, gpointer self) {
+gboolean HostFocus::keyEvent(GtkWidget*, GdkEventKey* event, gpointer self)
+{
     GdkWindow* target = gtk_widget_get_window(GTK_WIDGET(static_cast<HostFocus*>(self)->form_.window()));
-    if (!target) return FALSE;
+    if (!target)
+        return FALSE;
     GdkEvent* copy = gdk_event_copy(reinterpret_cast<GdkEvent*>(event));
     g_object_unref(copy->key.window);
     copy->key.window = GDK_WINDOW(g_object_ref(target));
@@ -73,10 +87,12 @@ gboolean HostFocus::keyEvent(GtkWidget*, GdkEventKey* event, gpointer self) {
     return TRUE;
 }
 
-void HostFocus::sendFocusChange(bool in) {
+void HostFocus::sendFocusChange(bool in)
+{
     GtkWidget* window = GTK_WIDGET(form_.window());
     GdkWindow* native = gtk_widget_get_window(window);
-    if (!native) return;
+    if (!native)
+        return;
     GdkEvent* event = gdk_event_new(GDK_FOCUS_CHANGE);
     event->focus_change.window = GDK_WINDOW(g_object_ref(native));
     event->focus_change.send_event = TRUE;
