@@ -94,6 +94,7 @@ std::int32_t _pmRun(std::intptr_t parent)
         gtk_window_resize(fmMain->window(), std::max(1, width - 4), std::max(1, height - 4));
         fmMain->show();
         NativeWindow::moveResize(fmMain->nativeWindow(), 2, 2, width - 4, height - 4);
+        fmMain->shareKeyboardWith(parent);
         NativeWindow::focus(parent);
         result = 0;
     });

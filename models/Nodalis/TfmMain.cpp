@@ -141,6 +141,8 @@ void TfmMain::buildToolBar()
     sbExportPicture = button(acExportPicture, 216);
     sbExportText = button(acExportText, 254);
     sbModelProperties = button(acModelProperties, 302);
+    setTabOrder({sbModelingStart, sbModelingPause, sbModelingStop, sbModelingStepBack, sbModelingStepForward,
+                 sbExportPicture, sbExportText, sbModelProperties});
     lbPos = &tlbMain->add<Label>("Положение :");
     lbPos->setBounds({344, 16, 489, 16});
     lbPos->setAutoSize(true);

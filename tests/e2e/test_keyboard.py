@@ -9,8 +9,8 @@ import os
 import shutil
 import subprocess
 
-from modeling_e2e import ARTEFACTS, PRODUCT, Program, check, geometry, type_keys, visible_windows, wait_for, \
-    window_name, xdotool
+from modeling_e2e import ARTEFACTS, PRODUCT, Program, check, geometry, settled, type_keys, visible_windows, \
+    wait_for, window_name, xdotool
 
 PLUGIN_DIR = os.environ["MODEL_PLUGIN_DIR"]
 MAX_TABS = 40
@@ -78,10 +78,9 @@ def model_window(process, title):
     return wait_for("the model window " + title, probe)
 
 
-def model_order(plugin, list_title, window_title, files=()):
-    """After "Запуск" an arrow key changes the model's first control; Tab
-    leads through the model's controls, then to "Назад" and "Выход", and
-    back into the model."""
+def started(plugin, list_title, files=()):
+    """The program with only the plug-in (and its files), started by Enter
+    from the list; the process and its main form."""
     program = Program("keyboard-" + plugin)
     for name in (plugin + ".mdl",) + tuple(files):
         shutil.copy2(os.path.join(PLUGIN_DIR, name), os.path.join(program.folder, "Plugins", name))
@@ -89,41 +88,70 @@ def model_order(plugin, list_title, window_title, files=()):
     form = Form(program.main_window(process))
     type_keys(form.window, "Return")
     wait_for("the model shown", lambda: window_name(form.window) == PRODUCT + " - " + list_title)
-    model = model_window(process, window_title)
-    form.remember_plain()
-    shown = wait_for("the model drawn", lambda: picture(model))
+    return process, form
 
-    type_keys(form.window, "Down")
-    wait_for("the first control changed by Down", lambda: picture(model) != shown)
+
+def model_order(form, look, key):
+    """After "Запуск" the key changes the model's first control; Tab leads
+    through the model's controls, then to "Назад" and "Выход", and back
+    into the model, where the key changes its first control again;
+    Shift+Tab enters it at its last control. look() is a picture of the
+    model's controls."""
+    form.remember_plain()
+    shown = settled("the model drawn", look)
+
+    type_keys(form.window, key)
+    wait_for("the first control changed by " + key, lambda: look() != shown)
     check(form.focused() is None, "the keys stay in the model")
 
     tabs = 0
     while True:
-        before = picture(model)
+        before = settled("the model drawn", look)
         type_keys(form.window, "Tab")
         tabs += 1
         check(tabs <= MAX_TABS, "Tab never leaves the model")
         # Within the model each Tab moves its focus mark; at its end the
         # focus goes to the upper button.
-        wait_for("the focus moved", lambda: picture(model) != before or form.focused())
+        wait_for("the focus moved", lambda: look() != before or form.focused())
         if form.focused():
             break
     check(form.focused() == "upper", "the model's last control leads to the upper button")
     check(tabs > 2, "Tab went through the model's controls (%d Tabs)" % tabs)
     form.tab("lower")
     form.tab(None)
-    after_buttons = picture(model)
-    type_keys(form.window, "Down")
-    wait_for("the first control changed by Down again", lambda: picture(model) != after_buttons)
+    after_buttons = settled("the model drawn", look)
+    type_keys(form.window, key)
+    wait_for("the first control changed by %s again" % key, lambda: look() != after_buttons)
     form.tab("lower", "shift+Tab")
+    # Backward the model is entered at its last control, which Tab leaves.
+    form.tab("upper", "shift+Tab")
+    form.tab(None, "shift+Tab")
+    form.tab("upper")
 
 
 VOLTIX_PICTURES = ["SCH.png", "circ0.png", "circ1_0.png", "circ1_1.png", "circ2_0.png", "circ2_1.png",
                    "circ3_0.png", "circ3_1.png"]
 
 
+def voltix():
+    process, form = started("Voltix", "Электродинамика", VOLTIX_PICTURES)
+    model = model_window(process, "Квантикон - Переходные Процессы")
+    model_order(form, lambda: picture(model), "Down")
+
+
+# The standing waves form's tool bar buttons: the form lies at (2, 2) in
+# pnApp, which lies at (8, 8) in the main form.
+NODALIS_BUTTONS = (10, 10, 342, 52)
+
+
+def nodalis():
+    """Space presses the first tool bar button that takes the focus: it
+    starts the model, and later pauses it."""
+    _, form = started("Nodalis", "Стоячие волны")
+    model_order(form, lambda: picture(form.window, NODALIS_BUTTONS), "space")
+
+
 if __name__ == "__main__":
     from modeling_e2e import run
     run({"choose_panel": choose_panel,
-         "voltix": lambda: model_order("Voltix", "Электродинамика", "Квантикон - Переходные Процессы",
-                                       VOLTIX_PICTURES)})
+         "voltix": voltix, "nodalis": nodalis})

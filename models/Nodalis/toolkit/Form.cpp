@@ -30,6 +30,7 @@ Form::Form(Style style, int clientWidth, int clientHeight)
 // with the X windows below it.
 Form::~Form()
 {
+    hostFocus_.reset();
     timers_.clear();
     g_signal_handlers_disconnect_by_data(window_, this);
     GdkDisplay* display = gtk_widget_get_display(window_);
@@ -102,6 +103,7 @@ void Form::createNativeWindow()
 
 void Form::releaseNativeWindows()
 {
+    hostFocus_.reset();
     stopTimers();
     releaseOwnedNativeWindows();
     hide();
@@ -109,6 +111,14 @@ void Form::releaseNativeWindows()
     gdk_x11_display_error_trap_push(display);
     gtk_widget_unrealize(window_);
     gdk_x11_display_error_trap_pop_ignored(display);
+}
+
+void Form::shareKeyboardWith(std::intptr_t parent)
+{
+    hostFocus_.reset();
+    auto focus = std::make_unique<HostFocus>(*this, parent);
+    if (focus->tied())
+        hostFocus_ = std::move(focus);
 }
 
 // With south-east gravity the window manager puts the frame's lower right
@@ -149,11 +159,17 @@ gboolean Form::keyPressed(GtkWidget*, GdkEventKey* event, gpointer self)
         return FALSE;
     const bool backward = event->keyval == GDK_KEY_ISO_Left_Tab || (event->state & GDK_SHIFT_MASK);
     bool moved = false;
-    guarded("form tab", [&] { moved = form->moveFocus(!backward); });
+    guarded("form tab", [&] {
+        moved = form->moveFocus(!backward, !form->hostFocus_);
+        if (!moved && form->hostFocus_) {
+            form->hostFocus_->leave(!backward);
+            moved = true;
+        }
+    });
     return moved;
 }
 
-bool Form::moveFocus(bool forward)
+bool Form::moveFocus(bool forward, bool wrap)
 {
     const int count = static_cast<int>(tabOrder_.size());
     if (count == 0)
@@ -164,10 +180,12 @@ bool Form::moveFocus(bool forward)
         if (focused && (focused == tabOrder_[i]->widget() || gtk_widget_is_ancestor(focused, tabOrder_[i]->widget())))
             current = i;
     }
+    const int start = current < 0 ? (forward ? -1 : count) : current;
     for (int step = 1; step <= count; ++step) {
-        const int start = current < 0 ? (forward ? -1 : count) : current;
-        const int next = ((start + (forward ? step : -step)) % count + count) % count;
-        GtkWidget* candidate = tabOrder_[next]->widget();
+        const int next = start + (forward ? step : -step);
+        if (!wrap && (next < 0 || next >= count))
+            return false;
+        GtkWidget* candidate = tabOrder_[(next % count + count) % count]->widget();
         if (gtk_widget_is_sensitive(candidate) && gtk_widget_get_can_focus(candidate)) {
             gtk_widget_grab_focus(candidate);
             return true;

@@ -5,6 +5,7 @@
 
 #include "Component.h"
 #include "FormOwner.h"
+#include "HostFocus.h"
 #include "Panel.h"
 #include "Timer.h"
 
@@ -53,18 +54,25 @@ public:
     void moveLowerRightTo(int right, int bottom);
     // Tab moves the focus through these controls in this order.
     void setTabOrder(std::vector<Control*> order) { tabOrder_ = std::move(order); }
+    // Focuses the next control of the tab order that can take the focus
+    // (with none focused, the first, or the last backward); without wrap,
+    // false past the end.
+    bool moveFocus(bool forward, bool wrap);
+    // An embedded form in the window of a host's widget takes part in the
+    // host's keyboard order (HostFocus); Tab then never wraps in the form.
+    void shareKeyboardWith(std::intptr_t parent);
 
 private:
     static gboolean configured(GtkWidget* widget, GdkEventConfigure* event, gpointer self);
     static gboolean deleteRequested(GtkWidget* widget, GdkEvent* event, gpointer self);
     static gboolean keyPressed(GtkWidget* widget, GdkEventKey* event, gpointer self);
-    bool moveFocus(bool forward);
 
     Style style_;
     GtkWidget* window_;
     std::unique_ptr<Panel> client_;
     std::vector<std::unique_ptr<Timer>> timers_;
     std::vector<Control*> tabOrder_;
+    std::unique_ptr<HostFocus> hostFocus_;
     std::function<void()> onClose_;
 };
 
