@@ -104,6 +104,17 @@ void placeLegend(QCustomPlot &plot)
 
 void keepLegendClearOfCurves(QCustomPlot &plot)
 {
-    plot.legend->setBrush(QColor(255, 255, 255, 150));
+    // Small and see-through: where no corner is free, the curves under it
+    // still show.
+    QCPLegend *legend = plot.legend;
+    legend->setBrush(QColor(255, 255, 255, 90));
+    legend->setBorderPen(QPen(QColor(0, 0, 0, 90)));
+    QFont font = plot.font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    legend->setFont(font);
+    legend->setIconSize(18, 8);
+    legend->setIconTextPadding(4);
+    legend->setRowSpacing(0);
+    legend->setMargins(QMargins(4, 2, 4, 2));
     QObject::connect(&plot, &QCustomPlot::beforeReplot, &plot, [&plot] { placeLegend(plot); });
 }

@@ -6,5 +6,6 @@ class QCustomPlot;
 // stays in its corner of the axis rect while no graph line passes under it,
 // and otherwise moves to the corner that the fewest line segments cross
 // (top right, top left, bottom right, bottom left, in this order of
-// preference). Its background lets what still lies under it show through.
+// preference). It is drawn small, and its background lets what still lies
+// under it show through.
 void keepLegendClearOfCurves(QCustomPlot &plot);
