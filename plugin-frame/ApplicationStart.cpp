@@ -30,7 +30,7 @@ QByteArray pluginPathToRemove()
     return qgetenv("QT_PLUGIN_PATH") + QFile::encodeName(QDir::listSeparator() + programFolder);
 }
 
-} // namespace
+}  // namespace
 
 ApplicationStart::Variable::Variable(const char* name, const QByteArray& value)
     : name_(name), previous_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name))

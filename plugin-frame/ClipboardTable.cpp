@@ -5,31 +5,31 @@
 
 namespace {
 
-QString headerRow(const QStringList &cells)
+QString headerRow(const QStringList& cells)
 {
     return cells.isEmpty() ? QString() : cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
 }
 
-} // namespace
+}  // namespace
 
-ClipboardTable::ClipboardTable(QObject *parent, CellEnd cellEnd) : QObject(parent), cellEnd(cellEnd)
+ClipboardTable::ClipboardTable(QObject* parent, CellEnd cellEnd) : QObject(parent), cellEnd(cellEnd)
 {
     setObjectName(QStringLiteral("clipboardTable"));
 }
 
-ClipboardTable::ClipboardTable(const QStringList &header, const QVector<int> &decimals, QObject *parent,
+ClipboardTable::ClipboardTable(const QStringList& header, const QVector<int>& decimals, QObject* parent,
                                CellEnd cellEnd)
     : ClipboardTable(parent, cellEnd)
 {
     setHeader(header, decimals);
 }
 
-ClipboardTable::ClipboardTable(const QStringList &header, int decimals, QObject *parent, CellEnd cellEnd)
+ClipboardTable::ClipboardTable(const QStringList& header, int decimals, QObject* parent, CellEnd cellEnd)
     : ClipboardTable(header, QVector<int>(header.size(), decimals), parent, cellEnd)
 {
 }
 
-void ClipboardTable::setHeader(const QStringList &cells, const QVector<int> &columnDecimals)
+void ClipboardTable::setHeader(const QStringList& cells, const QVector<int>& columnDecimals)
 {
     header = headerRow(cells);
     decimals = columnDecimals;
@@ -56,7 +56,7 @@ void ClipboardTable::appendRow(std::initializer_list<double> cells)
     content += QLatin1Char('\n');
 }
 
-const QString &ClipboardTable::replaceDecimalPointsInStoredText()
+const QString& ClipboardTable::replaceDecimalPointsInStoredText()
 {
     content.replace(QLatin1Char('.'), QLatin1Char(','));
     return content;

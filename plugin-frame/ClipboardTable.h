@@ -15,29 +15,28 @@
 // The window owns the table as a child (object name "clipboardTable"). The
 // text stops growing sensibly at capacity() characters: a model checks
 // isFull() after each row, stops its run and says so (showTableFullBox).
-class ClipboardTable : public QObject
-{
+class ClipboardTable : public QObject {
     Q_OBJECT
     Q_PROPERTY(qlonglong capacity READ capacity WRITE setCapacity)
 
 public:
     enum CellEnd {
-        TabBetweenCells,  // a b c
-        TabAfterEachCell, // a b c and a tab before the line feed (data rows only)
+        TabBetweenCells,   // a b c
+        TabAfterEachCell,  // a b c and a tab before the line feed (data rows only)
     };
 
     // Characters of text at which the table counts as full.
     static constexpr qlonglong defaultCapacity = qlonglong(1) << 29;
 
     // A table without columns: its text is empty until setHeader.
-    explicit ClipboardTable(QObject *parent, CellEnd cellEnd = TabBetweenCells);
-    ClipboardTable(const QStringList &header, const QVector<int> &decimals, QObject *parent,
+    explicit ClipboardTable(QObject* parent, CellEnd cellEnd = TabBetweenCells);
+    ClipboardTable(const QStringList& header, const QVector<int>& decimals, QObject* parent,
                    CellEnd cellEnd = TabBetweenCells);
     // The same count of decimals in every column.
-    ClipboardTable(const QStringList &header, int decimals, QObject *parent, CellEnd cellEnd = TabBetweenCells);
+    ClipboardTable(const QStringList& header, int decimals, QObject* parent, CellEnd cellEnd = TabBetweenCells);
 
     // New columns: the text becomes the new header row alone.
-    void setHeader(const QStringList &header, const QVector<int> &decimals);
+    void setHeader(const QStringList& header, const QVector<int>& decimals);
     // Back to the header row alone.
     void reset();
     // One value per column.
@@ -48,10 +47,10 @@ public:
     void setCapacity(qlonglong characters) { limit = characters; }
 
     // Replaces every "." of the stored text by "," and returns the text.
-    const QString &replaceDecimalPointsInStoredText();
+    const QString& replaceDecimalPointsInStoredText();
     // The same replacement, then the text on the system clipboard.
     void copyToClipboard();
-    const QString &text() const { return content; }
+    const QString& text() const { return content; }
 
 private:
     QString header;

@@ -17,15 +17,15 @@ class QPushButton;
 class QSlider;
 
 template <typename T>
-T *named(T *object, const char *name)
+T* named(T* object, const char* name)
 {
     object->setObjectName(QLatin1String(name));
     return object;
 }
 
-QSlider *namedSlider(const char *name, int minimum, int maximum, int value,
+QSlider* namedSlider(const char* name, int minimum, int maximum, int value,
                      Qt::Orientation orientation = Qt::Horizontal);
-QComboBox *namedCombo(const char *name, const QStringList &items, int index = 0);
-QPushButton *namedButton(const char *name, const QString &text);
-QCheckBox *namedCheckBox(const char *name, const QString &text, bool checked = false);
-QLabel *namedLabel(const char *name, const QString &text = QString());
+QComboBox* namedCombo(const char* name, const QStringList& items, int index = 0);
+QPushButton* namedButton(const char* name, const QString& text);
+QCheckBox* namedCheckBox(const char* name, const QString& text, bool checked = false);
+QLabel* namedLabel(const char* name, const QString& text = QString());

@@ -7,10 +7,9 @@
 // leaves a slot or an event handler of the model is reported as a critical
 // message and dropped there, so it never unwinds into the host's C frames.
 // The event counts as not handled and the model goes on.
-class GuardedApplication : public QApplication
-{
+class GuardedApplication : public QApplication {
 public:
-    GuardedApplication(int &argc, char **argv);
+    GuardedApplication(int& argc, char** argv);
 
-    bool notify(QObject *receiver, QEvent *event) override;
+    bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -17,7 +17,7 @@ std::mutex filterMutex;
 QString droppedWarning;
 QtMessageHandler nextHandler = nullptr;
 
-void filterMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void filterMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     QtMessageHandler next = nullptr;
     {
@@ -31,17 +31,16 @@ void filterMessage(QtMsgType type, const QMessageLogContext &context, const QStr
 }
 
 // The text of Qt's refusal to take the window as a transient parent.
-QString refusalFor(QWindow *window)
+QString refusalFor(QWindow* window)
 {
     QString text;
     QDebug(&text).nospace() << window;
     return text + QStringLiteral(" must be a top level window.");
 }
 
-} // namespace
+}  // namespace
 
-HostTransientParent::HostTransientParent(QWidget &modelWindow)
-    : modelWindow_(modelWindow)
+HostTransientParent::HostTransientParent(QWidget& modelWindow) : modelWindow_(modelWindow)
 {
     {
         // Held while the handler is swapped: a message of another thread
@@ -62,22 +61,22 @@ HostTransientParent::~HostTransientParent()
 
 // Show reaches a window before it is mapped, and the transient parent is
 // written to the X window as it is mapped.
-bool HostTransientParent::eventFilter(QObject *watched, QEvent *event)
+bool HostTransientParent::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::Show || !watched->isWidgetType())
         return false;
-    auto *widget = static_cast<QWidget *>(watched);
+    auto* widget = static_cast<QWidget*>(watched);
     if (!widget->isWindow() || widget == &modelWindow_)
         return false;
-    QWindow *window = widget->windowHandle();
+    QWindow* window = widget->windowHandle();
     if (window && !window->transientParent()) {
-        if (QWindow *program = programWindow())
+        if (QWindow* program = programWindow())
             window->setTransientParent(program);
     }
     return false;
 }
 
-QWindow *HostTransientParent::programWindow()
+QWindow* HostTransientParent::programWindow()
 {
     if (!programWindow_) {
         const std::uint32_t topLevel = programTopLevelWindow(std::uint32_t(modelWindow_.winId()));

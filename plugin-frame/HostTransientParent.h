@@ -19,19 +19,18 @@ class QWindow;
 // new window without one. That warning, about the model window only, is
 // dropped while an object of this class lives; every other message goes on
 // to the handler installed before it.
-class HostTransientParent : public QObject
-{
+class HostTransientParent : public QObject {
 public:
-    explicit HostTransientParent(QWidget &modelWindow);
+    explicit HostTransientParent(QWidget& modelWindow);
     ~HostTransientParent() override;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The host's top-level window, looked up until it is found.
-    QWindow *programWindow();
+    QWindow* programWindow();
 
-    QWidget &modelWindow_;
+    QWidget& modelWindow_;
     std::unique_ptr<QWindow> programWindow_;
 };

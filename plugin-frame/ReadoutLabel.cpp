@@ -6,24 +6,25 @@
 
 namespace {
 
-int tabStop(const QFontMetrics &metrics)
+int tabStop(const QFontMetrics& metrics)
 {
     return 8 * metrics.averageCharWidth();
 }
 
-int textWidth(const QString &line, const QFontMetrics &metrics)
+int textWidth(const QString& line, const QFontMetrics& metrics)
 {
     return metrics.size(Qt::TextExpandTabs | Qt::TextSingleLine, line, tabStop(metrics)).width();
 }
 
 // The quantities of a group, each with the separator that follows it.
-QStringList quantities(const QString &group)
+QStringList quantities(const QString& group)
 {
     QStringList pieces;
     int start = 0;
     for (int i = 0; i < group.size(); ++i) {
         const bool tab = group[i] == QLatin1Char('\t');
-        const bool commaSpace = group[i] == QLatin1Char(',') && i + 1 < group.size() && group[i + 1] == QLatin1Char(' ');
+        const bool commaSpace =
+            group[i] == QLatin1Char(',') && i + 1 < group.size() && group[i + 1] == QLatin1Char(' ');
         if (!tab && !commaSpace)
             continue;
         if (commaSpace)
@@ -44,21 +45,21 @@ QString withoutTrailingSpace(QString line)
     return line;
 }
 
-} // namespace
+}  // namespace
 
-ReadoutLabel::ReadoutLabel(int lines, QWidget *parent) : QLabel(parent)
+ReadoutLabel::ReadoutLabel(int lines, QWidget* parent) : QLabel(parent)
 {
     setMinimumWidth(1);
     setFixedHeight(lines * fontMetrics().lineSpacing());
 }
 
-QStringList ReadoutLabel::shownLines(const QString &text, const QFontMetrics &metrics, int width)
+QStringList ReadoutLabel::shownLines(const QString& text, const QFontMetrics& metrics, int width)
 {
     if (textWidth(text, metrics) <= width)
         return {text};
     QStringList lines;
     QString line;
-    const auto place = [&](const QString &piece) {
+    const auto place = [&](const QString& piece) {
         const QString longer = line + piece;
         if (!line.isEmpty() && textWidth(withoutTrailingSpace(longer), metrics) > width) {
             lines.append(withoutTrailingSpace(line));
@@ -69,8 +70,8 @@ QStringList ReadoutLabel::shownLines(const QString &text, const QFontMetrics &me
     };
     // A text without separators, such as a prompt, breaks between words.
     const bool phrase = quantities(text).size() == 1 && !text.contains(QStringLiteral(" = "));
-    for (const QString &group : text.split(QStringLiteral("\t\t"))) {
-        for (const QString &quantity : phrase ? group.split(QLatin1Char(' ')) : quantities(group))
+    for (const QString& group : text.split(QStringLiteral("\t\t"))) {
+        for (const QString& quantity : phrase ? group.split(QLatin1Char(' ')) : quantities(group))
             place(phrase ? quantity + QLatin1Char(' ') : quantity);
         if (!line.isEmpty())
             lines.append(withoutTrailingSpace(line));
@@ -79,7 +80,7 @@ QStringList ReadoutLabel::shownLines(const QString &text, const QFontMetrics &me
     return lines;
 }
 
-void ReadoutLabel::paintEvent(QPaintEvent *)
+void ReadoutLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRectF area = contentsRect();

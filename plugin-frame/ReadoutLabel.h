@@ -13,14 +13,13 @@ class QFontMetrics;
 // without such separators, such as a prompt, breaks between words. The label is
 // a fixed number of lines high and claims no width of its own, so that a new
 // read-out moves nothing around it. The text itself is kept as set.
-class ReadoutLabel : public QLabel
-{
+class ReadoutLabel : public QLabel {
 public:
-    explicit ReadoutLabel(int lines = 2, QWidget *parent = nullptr);
+    explicit ReadoutLabel(int lines = 2, QWidget* parent = nullptr);
 
     // The lines the text is shown in, for the given width.
-    static QStringList shownLines(const QString &text, const QFontMetrics &metrics, int width);
+    static QStringList shownLines(const QString& text, const QFontMetrics& metrics, int width);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -2,10 +2,10 @@
 
 #include <QMessageBox>
 
-void showTableFullBox(QWidget &parent)
+void showTableFullBox(QWidget& parent)
 {
     const QString name = QStringLiteral("tableFullBox");
-    auto *box = parent.findChild<QMessageBox *>(name, Qt::FindDirectChildrenOnly);
+    auto* box = parent.findChild<QMessageBox*>(name, Qt::FindDirectChildrenOnly);
     if (!box) {
         box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Таблица заполнена"),
                               QStringLiteral("Таблица данных заполнена, и опыт остановлен. Всё записанное "

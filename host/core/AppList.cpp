@@ -31,8 +31,7 @@ bool SignatureCheckWanted(const std::string& value)
     errno = 0;
     char* end = nullptr;
     const long long number = std::strtoll(value.c_str(), &end, 10);
-    const bool whole = end != value.c_str() && *end == '\0' && errno == 0 && number >= INT32_MIN &&
-                       number <= INT32_MAX;
+    const bool whole = end != value.c_str() && *end == '\0' && errno == 0 && number >= INT32_MIN && number <= INT32_MAX;
     return !whole || number == 1;
 }
 
@@ -41,24 +40,24 @@ std::string TrustFailureMessage(std::uint32_t status, std::uint32_t lastError, c
     using namespace platform::trust;
     const char* file = name.c_str();
     switch (status) {
-    case kNoSignature:
-        if (lastError == kNoSignature || lastError == kSubjectFormUnknown || lastError == kProviderUnknown)
-            return FormatText("The file '%s' is not signed", file);
-        return FormatText("An unknown error occurred trying to verify the signature of the '%s' file.", file);
-    case kExplicitDistrust:
-        return FormatText("The signature of file '%s' is present, but specifically disallowed.", file);
-    case kSubjectNotTrusted:
-        return FormatText("The signature of file '%s'is present, but not trusted.", file);
-    case kSecuritySettings:
-        return "CRYPT_E_SECURITY_SETTINGS - The hash representing the subject or the publisher wasn't "
-               "explicitly trusted by the admin and admin policy has disabled user trust. No signature, "
-               "publisher or timestamp errors.\n";
-    default:
-        return FormatText("Error 0x%X occured during verify the signature of the '%s' file.", status, file);
+        case kNoSignature:
+            if (lastError == kNoSignature || lastError == kSubjectFormUnknown || lastError == kProviderUnknown)
+                return FormatText("The file '%s' is not signed", file);
+            return FormatText("An unknown error occurred trying to verify the signature of the '%s' file.", file);
+        case kExplicitDistrust:
+            return FormatText("The signature of file '%s' is present, but specifically disallowed.", file);
+        case kSubjectNotTrusted:
+            return FormatText("The signature of file '%s'is present, but not trusted.", file);
+        case kSecuritySettings:
+            return "CRYPT_E_SECURITY_SETTINGS - The hash representing the subject or the publisher wasn't "
+                   "explicitly trusted by the admin and admin policy has disabled user trust. No signature, "
+                   "publisher or timestamp errors.\n";
+        default:
+            return FormatText("Error 0x%X occured during verify the signature of the '%s' file.", status, file);
     }
 }
 
-} // namespace
+}  // namespace
 
 tAppList::tAppList(tSettings& settings)
     : settings_(settings), records_(std::make_unique<std::vector<std::unique_ptr<tModelingApp>>>())
@@ -121,8 +120,8 @@ void tAppList::LoadPlugins()
     platform::DirectorySearch search;
     const int found = search.FindFirst(folder, "*" + extension);
     if (found != 0) {
-        WriteHostLog("Plugins not found. ErrCode:" + std::to_string(found) + "Path:" +
-                     platform::PrintableText(folder + "*" + extension));
+        WriteHostLog("Plugins not found. ErrCode:" + std::to_string(found) +
+                     "Path:" + platform::PrintableText(folder + "*" + extension));
         return;
     }
     do {

@@ -28,7 +28,7 @@ const MessageEntry kMessages[] = {
     {msg::ConfirmationTitle, "Подтверждение"},
 };
 
-} // namespace
+}  // namespace
 
 std::string FormatTextList(const char* format, va_list args)
 {

@@ -12,9 +12,9 @@ tLibrary::tLibrary(platform::LibraryImage image) : fileName_(image.path), image_
     std::string systemText;
     handle_ = platform::LoadLibraryImage(image_, systemText);
     if (!handle_)
-        throw EHostError(LoadMessage(msg::SystemError) +
-                         FormatMessage(msg::CannotLoadLibrary, platform::PrintableText(fileName_),
-                                       platform::PrintableText(systemText)));
+        throw EHostError(LoadMessage(msg::SystemError) + FormatMessage(msg::CannotLoadLibrary,
+                                                                       platform::PrintableText(fileName_),
+                                                                       platform::PrintableText(systemText)));
 }
 
 tLibrary::~tLibrary()

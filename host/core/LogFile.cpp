@@ -12,7 +12,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-
 namespace {
 
 tLogFile* gHostLog = nullptr;
@@ -22,7 +21,7 @@ tLogFile* gHostLog = nullptr;
     throw EFileError(FileErrorMessage(action, fileName, platform::SystemErrorText(error)));
 }
 
-} // namespace
+}  // namespace
 
 tLogFile::tLogFile(const std::string& fileName)
 {

@@ -39,14 +39,11 @@ std::string NamePart(std::string_view line)
     return equals == std::string_view::npos ? std::string() : std::string(line.substr(0, equals));
 }
 
-} // namespace
+}  // namespace
 
 tSettings::tSettings(bool useLock) : tSettings(std::string(), std::string(), useLock) {}
 
-tSettings::tSettings(const std::string& fileName, bool useLock)
-    : tSettings(fileName, std::string(), useLock)
-{
-}
+tSettings::tSettings(const std::string& fileName, bool useLock) : tSettings(fileName, std::string(), useLock) {}
 
 tSettings::tSettings(const std::string& fileName, const std::string& section, bool useLock)
     : section_(section), fileName_(fileName)

@@ -25,10 +25,11 @@ Glib::ustring MnemonicCaption(const std::string& caption)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 TBitmapButton::TBitmapButton(const std::string& caption, Cairo::RefPtr<Cairo::ImageSurface> glyphStates)
-    : glyphStates_(std::move(glyphStates)), content_(Gtk::ORIENTATION_HORIZONTAL, 6),
+    : glyphStates_(std::move(glyphStates)),
+      content_(Gtk::ORIENTATION_HORIZONTAL, 6),
       caption_(MnemonicCaption(caption), true)
 {
     caption_.set_mnemonic_widget(*this);

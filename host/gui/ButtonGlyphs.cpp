@@ -17,13 +17,13 @@ void Shape(const Cairo::RefPtr<Cairo::Context>& cr, GlyphKind kind)
 {
     const double s = kGlyphSize;
     switch (kind) {
-    case GlyphKind::Start:
-    case GlyphKind::Back:
-        cr->arc(s / 2, s / 2, s / 2 - 1.5, 0, 2 * kPi);
-        break;
-    case GlyphKind::Exit:
-        cr->rectangle(4, 2, s - 8, s - 4);
-        break;
+        case GlyphKind::Start:
+        case GlyphKind::Back:
+            cr->arc(s / 2, s / 2, s / 2 - 1.5, 0, 2 * kPi);
+            break;
+        case GlyphKind::Exit:
+            cr->rectangle(4, 2, s - 8, s - 4);
+            break;
     }
 }
 
@@ -31,54 +31,54 @@ void Symbol(const Cairo::RefPtr<Cairo::Context>& cr, GlyphKind kind)
 {
     const double s = kGlyphSize;
     switch (kind) {
-    case GlyphKind::Start:
-        cr->move_to(s * 0.40, s * 0.28);
-        cr->line_to(s * 0.74, s * 0.5);
-        cr->line_to(s * 0.40, s * 0.72);
-        cr->close_path();
-        cr->fill();
-        break;
-    case GlyphKind::Back:
-        cr->set_line_width(2.6);
-        cr->move_to(s * 0.70, s * 0.5);
-        cr->line_to(s * 0.32, s * 0.5);
-        cr->stroke();
-        cr->move_to(s * 0.22, s * 0.5);
-        cr->line_to(s * 0.46, s * 0.30);
-        cr->line_to(s * 0.46, s * 0.70);
-        cr->close_path();
-        cr->fill();
-        break;
-    case GlyphKind::Exit:
-        // An open door with an arrow leaving through it.
-        cr->move_to(8, 4);
-        cr->line_to(15, 6.5);
-        cr->line_to(15, s - 4.5);
-        cr->line_to(8, s - 2);
-        cr->close_path();
-        cr->fill();
-        cr->set_line_width(2.4);
-        cr->move_to(12, s / 2);
-        cr->line_to(s - 1.5, s / 2);
-        cr->stroke();
-        cr->move_to(s + 0.5, s / 2);
-        cr->line_to(s - 5.5, s / 2 - 4.5);
-        cr->line_to(s - 5.5, s / 2 + 4.5);
-        cr->close_path();
-        cr->fill();
-        break;
+        case GlyphKind::Start:
+            cr->move_to(s * 0.40, s * 0.28);
+            cr->line_to(s * 0.74, s * 0.5);
+            cr->line_to(s * 0.40, s * 0.72);
+            cr->close_path();
+            cr->fill();
+            break;
+        case GlyphKind::Back:
+            cr->set_line_width(2.6);
+            cr->move_to(s * 0.70, s * 0.5);
+            cr->line_to(s * 0.32, s * 0.5);
+            cr->stroke();
+            cr->move_to(s * 0.22, s * 0.5);
+            cr->line_to(s * 0.46, s * 0.30);
+            cr->line_to(s * 0.46, s * 0.70);
+            cr->close_path();
+            cr->fill();
+            break;
+        case GlyphKind::Exit:
+            // An open door with an arrow leaving through it.
+            cr->move_to(8, 4);
+            cr->line_to(15, 6.5);
+            cr->line_to(15, s - 4.5);
+            cr->line_to(8, s - 2);
+            cr->close_path();
+            cr->fill();
+            cr->set_line_width(2.4);
+            cr->move_to(12, s / 2);
+            cr->line_to(s - 1.5, s / 2);
+            cr->stroke();
+            cr->move_to(s + 0.5, s / 2);
+            cr->line_to(s - 5.5, s / 2 - 4.5);
+            cr->line_to(s - 5.5, s / 2 + 4.5);
+            cr->close_path();
+            cr->fill();
+            break;
     }
 }
 
 Tint BaseTint(GlyphKind kind)
 {
     switch (kind) {
-    case GlyphKind::Start:
-        return {0.18, 0.62, 0.24};
-    case GlyphKind::Back:
-        return {0.16, 0.44, 0.78};
-    case GlyphKind::Exit:
-        return {0.78, 0.20, 0.16};
+        case GlyphKind::Start:
+            return {0.18, 0.62, 0.24};
+        case GlyphKind::Back:
+            return {0.16, 0.44, 0.78};
+        case GlyphKind::Exit:
+            return {0.78, 0.20, 0.16};
     }
     return {0, 0, 0};
 }
@@ -118,7 +118,7 @@ void DrawState(const Cairo::RefPtr<Cairo::Context>& cr, GlyphKind kind, int stat
     cr->restore();
 }
 
-} // namespace
+}  // namespace
 
 Cairo::RefPtr<Cairo::ImageSurface> DrawGlyphStates(GlyphKind kind)
 {

@@ -15,7 +15,8 @@ unsigned long ClientResourceMask()
 {
     static const unsigned long mask = [] {
         xcb_connection_t* connection = xcb_connect(gdk_display_get_name(gdk_display_get_default()), nullptr);
-        const unsigned long found = xcb_connection_has_error(connection) ? 0 : xcb_get_setup(connection)->resource_id_mask;
+        const unsigned long found =
+            xcb_connection_has_error(connection) ? 0 : xcb_get_setup(connection)->resource_id_mask;
         xcb_disconnect(connection);
         return found;
     }();
@@ -26,9 +27,9 @@ unsigned long ClientResourceMask()
 bool IsProtocolTarget(GdkAtom target)
 {
     static const GdkAtom protocol[] = {
-        gdk_atom_intern_static_string("TARGETS"),      gdk_atom_intern_static_string("MULTIPLE"),
-        gdk_atom_intern_static_string("TIMESTAMP"),    gdk_atom_intern_static_string("SAVE_TARGETS"),
-        gdk_atom_intern_static_string("DELETE"),       gdk_atom_intern_static_string("INSERT_SELECTION"),
+        gdk_atom_intern_static_string("TARGETS"),         gdk_atom_intern_static_string("MULTIPLE"),
+        gdk_atom_intern_static_string("TIMESTAMP"),       gdk_atom_intern_static_string("SAVE_TARGETS"),
+        gdk_atom_intern_static_string("DELETE"),          gdk_atom_intern_static_string("INSERT_SELECTION"),
         gdk_atom_intern_static_string("INSERT_PROPERTY"),
     };
     for (const GdkAtom atom : protocol) {
@@ -70,7 +71,7 @@ gboolean ManagerSilent(gpointer data)
     return G_SOURCE_REMOVE;
 }
 
-} // namespace
+}  // namespace
 
 ClipboardKeeper::~ClipboardKeeper()
 {
@@ -83,8 +84,8 @@ void ClipboardKeeper::TakeOverFrom(std::intptr_t modelWindow)
     if (modelWindow == -1)
         return;
     GdkDisplay* display = gdk_display_get_default();
-    const Window owner = XGetSelectionOwner(GDK_DISPLAY_XDISPLAY(display), gdk_x11_get_xatom_by_name_for_display(
-                                                                                display, "CLIPBOARD"));
+    const Window owner =
+        XGetSelectionOwner(GDK_DISPLAY_XDISPLAY(display), gdk_x11_get_xatom_by_name_for_display(display, "CLIPBOARD"));
     if (!OwnedByClientOf(owner, static_cast<unsigned long>(modelWindow)))
         return;
     GtkClipboard* clipboard = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
@@ -156,8 +157,8 @@ void ClipboardKeeper::Own(GtkClipboard* clipboard, Content content)
     gint count = 0;
     GtkTargetEntry* table = gtk_target_table_new_from_list(offered, &count);
     // Setting the data forgets what this keeper owned before.
-    if (gtk_clipboard_set_with_data(clipboard, table, guint(count), &ClipboardKeeper::Answer,
-                                    &ClipboardKeeper::Forget, this)) {
+    if (gtk_clipboard_set_with_data(clipboard, table, guint(count), &ClipboardKeeper::Answer, &ClipboardKeeper::Forget,
+                                    this)) {
         content_ = std::move(content);
         owning_ = true;
     }
@@ -175,8 +176,8 @@ void ClipboardKeeper::Answer(GtkClipboard*, GtkSelectionData* selection, guint i
     if (info > content.others.size())
         return;
     const Target& target = content.others[info - 1];
-    gtk_selection_data_set(selection, target.type, target.format,
-                           reinterpret_cast<const guchar*>(target.data.data()), gint(target.data.size()));
+    gtk_selection_data_set(selection, target.type, target.format, reinterpret_cast<const guchar*>(target.data.data()),
+                           gint(target.data.size()));
 }
 
 void ClipboardKeeper::Forget(GtkClipboard*, gpointer data)

@@ -22,9 +22,7 @@ const char kInstanceLockName[] = "{5B0E41C2-6D7A-4F19-9E83-2C1A7F60D4B8}";
 
 class HostLogScope {
 public:
-    HostLogScope(tApplication& application, platform::InstanceLock& lock) : application_(application), lock_(lock)
-    {
-    }
+    HostLogScope(tApplication& application, platform::InstanceLock& lock) : application_(application), lock_(lock) {}
     // The log is deleted, then the lock released.
     ~HostLogScope()
     {
@@ -91,7 +89,7 @@ void ActivateRunningInstance(platform::ApplicationWindow& own, const std::string
     }
 }
 
-} // namespace
+}  // namespace
 
 int HostMain(tApplication& application)
 {

@@ -192,7 +192,7 @@ void Pendulum(const Cairo::RefPtr<Cairo::Context>& cr, double cx, double top, do
     cr->fill();
 }
 
-} // namespace
+}  // namespace
 
 Cairo::RefPtr<Cairo::ImageSurface> DrawProductLettering()
 {

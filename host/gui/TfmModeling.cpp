@@ -67,7 +67,7 @@ void PlacePanel(Gtk::Grid& panel, Gtk::Widget& main, Gtk::Widget& upper, Gtk::Wi
     panel.set_focus_chain({&upper, &lower, &main, &logo});
 }
 
-} // namespace
+}  // namespace
 
 TfmModeling::TfmModeling(unsigned long applicationWindow)
     : applicationWindow_(applicationWindow),
@@ -164,8 +164,7 @@ void TfmModeling::ListTitles()
         std::array<std::uint16_t, kTitleUnits> title{};
         const std::int32_t result = app->pmGetName(title.data(), &size);
         if (result != 0) {
-            WriteHostLog("Unable to get name from plugin '" + LogName(*app) +
-                         "'. ErrCode= " + std::to_string(result));
+            WriteHostLog("Unable to get name from plugin '" + LogName(*app) + "'. ErrCode= " + std::to_string(result));
             appList_->Remove(app);
             continue;
         }

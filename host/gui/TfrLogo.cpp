@@ -17,7 +17,7 @@ const LogoSet& Pictures()
     return pictures;
 }
 
-} // namespace
+}  // namespace
 
 TfrLogo::TfrLogo() : column_(Gtk::ORIENTATION_VERTICAL)
 {

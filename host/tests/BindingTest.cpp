@@ -89,13 +89,12 @@ TEST_P(Binding, KindFailureAndCalls)
 
 INSTANTIATE_TEST_SUITE_P(
     Host, Binding,
-    testing::Values(
-        BindingCase{"plain", " --  PX-type library.", "", {}},
-        BindingCase{"underscore", " --  BC-type library.", "", {}},
-        BindingCase{"both", " --  PX-type library.", "", {}},
-        BindingCase{"partial", " --  BC-type library.", "Cannot load func_pmRun", {"_pmDone"}},
-        BindingCase{"noname", " --  BC-type library.", "Cannot load func_pmGetName", {}},
-        BindingCase{"noinit", " --  PX-type library.", "Cannot load funcpmInit", {}}),
+    testing::Values(BindingCase{"plain", " --  PX-type library.", "", {}},
+                    BindingCase{"underscore", " --  BC-type library.", "", {}},
+                    BindingCase{"both", " --  PX-type library.", "", {}},
+                    BindingCase{"partial", " --  BC-type library.", "Cannot load func_pmRun", {"_pmDone"}},
+                    BindingCase{"noname", " --  BC-type library.", "Cannot load func_pmGetName", {}},
+                    BindingCase{"noinit", " --  PX-type library.", "Cannot load funcpmInit", {}}),
     [](const testing::TestParamInfo<BindingCase>& info) { return info.param.fixture; });
 
 TEST(Binding, UnloadCallsTheDoneOfTheBoundNames)
@@ -168,4 +167,4 @@ TEST(Binding, TheCopyIsLoadedWhateverBecomesOfTheFile)
     EXPECT_EQ(app.GetKind(), kPxType);
 }
 
-} // namespace
+}  // namespace

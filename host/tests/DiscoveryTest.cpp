@@ -74,8 +74,8 @@ std::string Resigned(const std::string& signedFile, const std::string& signature
 {
     const std::string bytes = ReadFile(signedFile);
     const std::size_t trailer = platform::kSignatureTrailerSize;
-    const std::uint32_t realSize = platform::DecodeSignatureLength(
-        reinterpret_cast<const unsigned char*>(bytes.data() + bytes.size() - trailer));
+    const std::uint32_t realSize =
+        platform::DecodeSignatureLength(reinterpret_cast<const unsigned char*>(bytes.data() + bytes.size() - trailer));
     const std::string content = bytes.substr(0, bytes.size() - trailer - realSize);
     unsigned char length[4];
     platform::EncodeSignatureLength(claimedSize, length);
@@ -86,8 +86,8 @@ std::string SignatureOf(const std::string& signedFile)
 {
     const std::string bytes = ReadFile(signedFile);
     const std::size_t trailer = platform::kSignatureTrailerSize;
-    const std::uint32_t size = platform::DecodeSignatureLength(
-        reinterpret_cast<const unsigned char*>(bytes.data() + bytes.size() - trailer));
+    const std::uint32_t size =
+        platform::DecodeSignatureLength(reinterpret_cast<const unsigned char*>(bytes.data() + bytes.size() - trailer));
     return bytes.substr(bytes.size() - trailer - size, size);
 }
 
@@ -106,8 +106,7 @@ TEST_F(Discovery, SignedPluginIsCheckedAndLoaded)
     CapturedLog log;
     CopyFile(Fixture("plain.mdl"), Plugin("plain.mdl"));
     EXPECT_THAT(Discover({}), ElementsAre("plain.mdl"));
-    EXPECT_THAT(log.Lines(), ElementsAre("Trying load plugins from '" + Plugins() + "/'.",
-                                         "Plugin found : plain.mdl",
+    EXPECT_THAT(log.Lines(), ElementsAre("Trying load plugins from '" + Plugins() + "/'.", "Plugin found : plain.mdl",
                                          "Verifying embedded signaturte of file plain.mdl...",
                                          "The file 'plain.mdl' is signed and the signature was verified.",
                                          "Loading 'plain.mdl'.", "Loaded 'plain.mdl'.",
@@ -128,11 +127,17 @@ TEST_F(Discovery, SettingsChooseFolderExtensionAndCheck)
         std::vector<std::string> settings;
         bool checked;
     } cases[] = {
-        {{}, true}, {{"VerifySignature="}, true}, {{"VerifySignature=abc"}, true},
-        {{"VerifySignature=1"}, true}, {{"verifysignature=0"}, false}, {{"VerifySignature=2"}, false},
+        {{}, true},
+        {{"VerifySignature="}, true},
+        {{"VerifySignature=abc"}, true},
+        {{"VerifySignature=1"}, true},
+        {{"verifysignature=0"}, false},
+        {{"VerifySignature=2"}, false},
         // Only ASCII letters fold; the value is a 32-bit number.
-        {{"Verify\u017Fignature=0"}, true}, {{"VerifySignature=4294967297"}, true},
-        {{"VerifySignature=-4294967295"}, true}, {{"VerifySignature=2147483647"}, false},
+        {{"Verify\u017Fignature=0"}, true},
+        {{"VerifySignature=4294967297"}, true},
+        {{"VerifySignature=-4294967295"}, true},
+        {{"VerifySignature=2147483647"}, false},
     };
     for (const Case& c : cases) {
         CapturedLog log;
@@ -199,8 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
                     return Resigned(Fixture("plain.mdl"), half, std::uint32_t(half.size()));
                 },
                 kUnknownError},
-        BadFile{"garbage_signature",
-                [] { return Resigned(Fixture("plain.mdl"), std::string(300, '\x5A'), 300); }, kUnknownError},
+        BadFile{"garbage_signature", [] { return Resigned(Fixture("plain.mdl"), std::string(300, '\x5A'), 300); },
+                kUnknownError},
         BadFile{"tampered",
                 [] {
                     std::string bytes = ReadFile(Fixture("plain.mdl"));
@@ -249,8 +254,8 @@ TEST_F(Discovery, FolderAndNonLibraryMatchingThePatternAreSkipped)
         ASSERT_NE(found, lines.end());
         EXPECT_EQ(found[1], std::string("Loading '") + name + "'.");
         // The message holds a line end: the system's text follows on the next line.
-        EXPECT_EQ(found[2], "Plugin load failed: Системная ошибка: Невозможно загрузить бибилиотеку: " +
-                                Plugin(name) + ".");
+        EXPECT_EQ(found[2],
+                  "Plugin load failed: Системная ошибка: Невозможно загрузить бибилиотеку: " + Plugin(name) + ".");
         EXPECT_THAT(log.Raw(), testing::HasSubstr(Plugin(name) + ".\r\nСистема сообщает: " + Plugin(name) + ": "));
     }
     // With the check on, the folder fails the check instead.
@@ -400,8 +405,8 @@ TEST_F(Discovery, FileTruncatedWhileCheckedFailsWithoutFault)
         const std::string signature = SignatureOf(Fixture("plain.mdl"));
         unsigned char length[4];
         platform::EncodeSignatureLength(std::uint32_t(signature.size()), length);
-        WriteFile(path, content + signature + std::string(reinterpret_cast<char*>(length), 4) +
-                            platform::kSignatureMagic);
+        WriteFile(path,
+                  content + signature + std::string(reinterpret_cast<char*>(length), 4) + platform::kSignatureMagic);
     }
     std::atomic<bool> done{false};
     std::atomic<bool> truncated{false};
@@ -418,8 +423,8 @@ TEST_F(Discovery, FileTruncatedWhileCheckedFailsWithoutFault)
     done = true;
     truncating.join();
     EXPECT_TRUE(truncated) << "the file was not truncated while it was read";
-    EXPECT_THAT(log.Lines().back(), testing::MatchesRegex(
-        "Plugin load failed: Error 0x800(70005|96010) occured during verify the signature of the 'large.mdl' file."));
+    EXPECT_THAT(log.Lines().back(), testing::MatchesRegex("Plugin load failed: Error 0x800(70005|96010) occured during "
+                                                          "verify the signature of the 'large.mdl' file."));
 }
 
 // Files beyond any real plug-in's size are refused before they are copied,
@@ -462,10 +467,10 @@ TEST_F(Discovery, BackslashBelongsToTheFileName)
     CopyFile(UNSIGNED_PLAIN, Plugin("x\\Voltix.mdl"));
     CapturedLog log;
     EXPECT_THAT(Discover({}), IsEmpty());
-    EXPECT_THAT(log.Lines(), ElementsAre("Trying load plugins from '" + Plugins() + "/'.",
-                                         "Plugin found : x\\Voltix.mdl",
-                                         "Verifying embedded signaturte of file x\\Voltix.mdl...",
-                                         "Plugin load failed: The file 'x\\Voltix.mdl' is not signed"));
+    EXPECT_THAT(log.Lines(),
+                ElementsAre("Trying load plugins from '" + Plugins() + "/'.", "Plugin found : x\\Voltix.mdl",
+                            "Verifying embedded signaturte of file x\\Voltix.mdl...",
+                            "Plugin load failed: The file 'x\\Voltix.mdl' is not signed"));
 }
 
 // A file name holding line ends and other control characters writes no
@@ -477,8 +482,7 @@ TEST_F(Discovery, FileNamesCannotForgeLogLines)
     CapturedLog log;
     EXPECT_THAT(Discover({"VerifySignature=0"}), IsEmpty());
     const std::vector<std::string> lines = testing_support::SplitCrLf(log.Raw());
-    const std::string printable =
-        "x\\r\\n01.01.2026 0:00:00 Plugin good.mdl loaded correctry.\\x1B[2K\uFFFD.mdl";
+    const std::string printable = "x\\r\\n01.01.2026 0:00:00 Plugin good.mdl loaded correctry.\\x1B[2K\uFFFD.mdl";
     EXPECT_THAT(log.Lines(), testing::Contains("Plugin found : " + printable));
     EXPECT_THAT(log.Lines(), testing::Contains("Loading '" + printable + "'."));
     for (const std::string& line : lines) {
@@ -504,4 +508,4 @@ TEST_F(Discovery, RemoveReleasesTheRecord)
     EXPECT_EQ(list.Remove(second), -1);
 }
 
-} // namespace
+}  // namespace

@@ -101,6 +101,6 @@ void DiscoverTenPlugins(benchmark::State& state)
 }
 BENCHMARK(DiscoverTenPlugins)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -139,4 +139,4 @@ TEST(DateTimeFormat, FollowsTheUsersShortDateAndLongTime)
     EXPECT_EQ(russian.Format(1772694489), "05.03.2026 07:08:09");
 }
 
-} // namespace
+}  // namespace

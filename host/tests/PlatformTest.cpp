@@ -27,8 +27,8 @@ TEST(CommandLine, SwitchRule)
         const char* argument;
         bool isBatch;
     } cases[] = {
-        {"-batch", true}, {"/BATCH", true}, {"-BaTcH", true}, {"BATCH", false},
-        {"-batchx", false}, {"--batch", false}, {"-", false}, {"/batc", false},
+        {"-batch", true},   {"/BATCH", true},   {"-BaTcH", true}, {"BATCH", false},
+        {"-batchx", false}, {"--batch", false}, {"-", false},     {"/batc", false},
     };
     for (const Case& c : cases) {
         CommandLineScope scope({"-log", c.argument});
@@ -85,7 +85,8 @@ TEST(TextEncoding, PrintableTextKeepsOneLine)
     } cases[] = {
         {"plain.mdl", "plain.mdl"},
         {"Модель.mdl", "Модель.mdl"},
-        {"a\r\n01.01.2026 0:00:00 Plugin b.mdl loaded correctry.", "a\\r\\n01.01.2026 0:00:00 Plugin b.mdl loaded correctry."},
+        {"a\r\n01.01.2026 0:00:00 Plugin b.mdl loaded correctry.",
+         "a\\r\\n01.01.2026 0:00:00 Plugin b.mdl loaded correctry."},
         {"tab\tesc\x1b[31mdel\x7f", "tab\\tesc\\x1B[31mdel\\x7F"},
         {"bad\xff\xfe utf8", "bad\uFFFD\uFFFD utf8"},
         {"next\u0085line\u2028sep", "next\\x85line\\u2028sep"},
@@ -141,8 +142,12 @@ TEST(InstanceLock, NameForDisplay)
     const struct {
         const char* display;
         const char* name;
-    } cases[] = {{":0", "L-:0"}, {":0.1", "L-:0"}, {"unix:0", "L-:0"}, {"localhost:10.0", "L-localhost:10"},
-                 {"host.example:1", "L-host.example:1"}, {"/tmp/launch/org.x:0", "L-_tmp_launch_org.x:0"}};
+    } cases[] = {{":0", "L-:0"},
+                 {":0.1", "L-:0"},
+                 {"unix:0", "L-:0"},
+                 {"localhost:10.0", "L-localhost:10"},
+                 {"host.example:1", "L-host.example:1"},
+                 {"/tmp/launch/org.x:0", "L-_tmp_launch_org.x:0"}};
     for (const auto& c : cases)
         EXPECT_EQ(platform::InstanceLock::NameForDisplay("L", c.display), c.name) << c.display;
 }
@@ -158,4 +163,4 @@ TEST(HostMessages, TableAndSystemErrorForm)
               "Невозможно загрузить бибилиотеку: /p/x.mdl.\r\nСистема сообщает: bad ELF");
 }
 
-} // namespace
+}  // namespace

@@ -90,4 +90,4 @@ TEST(ReadWriteLock, TwoReadersAskingToWriteBothGetIt)
     EXPECT_EQ(counter.load(), 1000);
 }
 
-} // namespace
+}  // namespace

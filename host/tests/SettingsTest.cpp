@@ -49,18 +49,19 @@ TEST_P(PlainFormat, ReadsLinesNamesAndValues)
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, PlainFormat,
-    testing::Values(
-        PlainCase{"crlf", "A=1\r\nB=2\r\n", {"A|1", "B|2"}},
-        PlainCase{"lone_cr_and_lf", "A=1\rB=2\nC=3", {"A|1", "B|2", "C|3"}},
-        PlainCase{"empty_lines_stay", "A=1\r\n\r\n\nB=2", {"A|1", "|", "|", "B|2"}},
-        PlainCase{"nul_ends_text", std::string("A=1\r\nB=2\0C=3\r\n", 15), {"A|1", "B|2"}},
-        PlainCase{"bom_is_part_of_line_one", "\xEF\xBB\xBFPluginExt=.mdl\r\n", {"\xEF\xBB\xBFPluginExt|.mdl"}},
-        PlainCase{"first_equals_splits", "K=a=b", {"K|a=b"}},
-        PlainCase{"blanks_belong_to_name_and_value", "PluginExt = .dll", {"PluginExt | .dll"}},
-        PlainCase{"first_of_equal_names_wins", "pluginpath=C:\\P\r\nPluginPath=D:\\Q",
-                  {"pluginpath|C:\\P", "PluginPath|C:\\P"}},
-        PlainCase{"line_without_equals_has_no_name", "just text\r\n=v", {"|v", "|v"}},
-        PlainCase{"empty_file", "", {}}),
+    testing::Values(PlainCase{"crlf", "A=1\r\nB=2\r\n", {"A|1", "B|2"}},
+                    PlainCase{"lone_cr_and_lf", "A=1\rB=2\nC=3", {"A|1", "B|2", "C|3"}},
+                    PlainCase{"empty_lines_stay", "A=1\r\n\r\n\nB=2", {"A|1", "|", "|", "B|2"}},
+                    PlainCase{"nul_ends_text", std::string("A=1\r\nB=2\0C=3\r\n", 15), {"A|1", "B|2"}},
+                    PlainCase{
+                        "bom_is_part_of_line_one", "\xEF\xBB\xBFPluginExt=.mdl\r\n", {"\xEF\xBB\xBFPluginExt|.mdl"}},
+                    PlainCase{"first_equals_splits", "K=a=b", {"K|a=b"}},
+                    PlainCase{"blanks_belong_to_name_and_value", "PluginExt = .dll", {"PluginExt | .dll"}},
+                    PlainCase{"first_of_equal_names_wins",
+                              "pluginpath=C:\\P\r\nPluginPath=D:\\Q",
+                              {"pluginpath|C:\\P", "PluginPath|C:\\P"}},
+                    PlainCase{"line_without_equals_has_no_name", "just text\r\n=v", {"|v", "|v"}},
+                    PlainCase{"empty_file", "", {}}),
     [](const testing::TestParamInfo<PlainCase>& info) { return info.param.title; });
 
 // Only ASCII letters fold: a letter of another script, or one that folds to
@@ -68,8 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Settings, NamesAreComparedWithoutCase)
 {
     TempDir dir;
-    WriteFile(dir / "s.cfg", "pluginpath=C:\\P\r\nPluginPath=D:\\Q\r\nПуть=а\r\nPluginExt = .dll\r\n"
-                             "Verify\u017Fignature=0\r\n");
+    WriteFile(dir / "s.cfg",
+              "pluginpath=C:\\P\r\nPluginPath=D:\\Q\r\nПуть=а\r\nPluginExt = .dll\r\n"
+              "Verify\u017Fignature=0\r\n");
     tSettings settings(dir / "s.cfg", false);
     settings.Load();
     EXPECT_EQ(settings.GetSettingByName("PluginPath"), "C:\\P");
@@ -88,12 +90,12 @@ TEST(Settings, SettingRuleAndAddName)
     tSettings settings(false);
     settings.SetSettingByName("A", "1");
     settings.SetSettingByName("B", "2");
-    settings.SetSettingByName("a", "3");       // replaces the first line named A
-    EXPECT_EQ(settings.AddName("C", ""), 2);   // keeps a line ending in "="
+    settings.SetSettingByName("a", "3");      // replaces the first line named A
+    EXPECT_EQ(settings.AddName("C", ""), 2);  // keeps a line ending in "="
     EXPECT_EQ(settings.AddName("b", "4"), 1);
     settings.SetSettingByName("missing", "");  // nothing to remove
     EXPECT_THAT(LinesOf(settings), ElementsAre("a|3", "b|4", "C|"));
-    settings.SetSettingByName("A", "");        // an empty value removes the line
+    settings.SetSettingByName("A", "");  // an empty value removes the line
     settings.SetSettingByIndex(0, "5");
     EXPECT_THAT(LinesOf(settings), ElementsAre("b|5", "C|"));
 }
@@ -274,4 +276,4 @@ TEST(Settings, LockedStoreKeepsEveryLineUnderConcurrentWriters)
     EXPECT_EQ(settings.GetCount(), 800);
 }
 
-} // namespace
+}  // namespace

@@ -99,4 +99,4 @@ std::vector<std::string> CapturedLog::Lines() const
     return texts;
 }
 
-} // namespace testing_support
+}  // namespace testing_support

@@ -54,4 +54,4 @@ public:
     ~CommandLineScope();
 };
 
-} // namespace testing_support
+}  // namespace testing_support

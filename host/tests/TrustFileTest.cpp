@@ -12,10 +12,12 @@ namespace {
 
 std::uint32_t StatusOf(const std::string& fixture)
 {
-    return platform::VerifyTrust(platform::SealedFile::Copy(testing_support::Fixture(fixture), platform::kMaxLibraryFileSize)).status;
+    return platform::VerifyTrust(
+               platform::SealedFile::Copy(testing_support::Fixture(fixture), platform::kMaxLibraryFileSize))
+        .status;
 }
 
-} // namespace
+}  // namespace
 
 TEST(TrustFile, FileIsConsultedWhenTheFoldersDoNotCompleteAChain)
 {

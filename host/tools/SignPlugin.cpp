@@ -38,7 +38,7 @@ std::vector<unsigned char> ReadFile(const char* path, bool& ok)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -60,8 +60,7 @@ int main(int argc, char** argv)
         return Fail(std::string("cannot read ") + argv[3]);
 
     BioChainPtr data(BIO_new_mem_buf(content.data(), static_cast<int>(content.size())));
-    CmsPtr cms(CMS_sign(cert.get(), key.get(), nullptr, data.get(),
-                        CMS_DETACHED | CMS_BINARY | CMS_NOSMIMECAP));
+    CmsPtr cms(CMS_sign(cert.get(), key.get(), nullptr, data.get(), CMS_DETACHED | CMS_BINARY | CMS_NOSMIMECAP));
     if (!cms)
         return Fail("signing failed");
     unsigned char* der = nullptr;

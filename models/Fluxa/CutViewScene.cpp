@@ -14,22 +14,22 @@ const QColor windingColour(100, 100, 100);
 constexpr int gridLines = 48;
 constexpr float maximumWindingSpacing = 60.0f;
 
-QPen linePen(const QColor &colour, qreal width)
+QPen linePen(const QColor& colour, qreal width)
 {
     return QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
-} // namespace
+}  // namespace
 
-bool CutViewScene::Look::operator==(const Look &other) const
+bool CutViewScene::Look::operator==(const Look& other) const
 {
-    return size == other.size && devicePixelRatio == other.devicePixelRatio && font == other.font
-           && radius == other.radius && length == other.length && density == other.density && rPlot == other.rPlot
-           && zPlot == other.zPlot && verticalLineColor == other.verticalLineColor
-           && horizontalLineColor == other.horizontalLineColor;
+    return size == other.size && devicePixelRatio == other.devicePixelRatio && font == other.font &&
+           radius == other.radius && length == other.length && density == other.density && rPlot == other.rPlot &&
+           zPlot == other.zPlot && verticalLineColor == other.verticalLineColor &&
+           horizontalLineColor == other.horizontalLineColor;
 }
 
-void CutViewScene::draw(QPainter &painter, const Look &look)
+void CutViewScene::draw(QPainter& painter, const Look& look)
 {
     if (image.isNull() || look != painted) {
         image = QImage(look.size * look.devicePixelRatio, QImage::Format_RGB32);
@@ -52,7 +52,7 @@ CutViewScene::Square CutViewScene::drawingSquare(QSize size)
     return {h, (w - h) / 2, 0.5f * h};
 }
 
-void CutViewScene::paint(QPainter &painter, const Look &look)
+void CutViewScene::paint(QPainter& painter, const Look& look)
 {
     const int w = look.size.width();
     const int h = look.size.height();

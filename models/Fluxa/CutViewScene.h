@@ -11,12 +11,10 @@ class QPainter;
 // ground, the grid with its millimetre numbers, the two cut lines, the coil
 // body and its winding. Painted once into an image and drawn from there until
 // something it is painted from changes.
-class CutViewScene
-{
+class CutViewScene {
 public:
     // Everything the scene is painted from.
-    struct Look
-    {
+    struct Look {
         QSize size;
         qreal devicePixelRatio = 1.0;
         QFont font;
@@ -28,14 +26,13 @@ public:
         QColor verticalLineColor;
         QColor horizontalLineColor;
 
-        bool operator==(const Look &other) const;
-        bool operator!=(const Look &other) const { return !(*this == other); }
+        bool operator==(const Look& other) const;
+        bool operator!=(const Look& other) const { return !(*this == other); }
     };
 
     // The drawing square of a view of that size, 4 model units (400 mm)
     // across: its side, its left edge and half its side, in pixels.
-    struct Square
-    {
+    struct Square {
         int side;
         int xoff;
         float half;
@@ -44,10 +41,10 @@ public:
 
     // Draws the scene of the look at the painter's origin, painting it anew
     // only when the look differs from the last one.
-    void draw(QPainter &painter, const Look &look);
+    void draw(QPainter& painter, const Look& look);
 
 private:
-    static void paint(QPainter &painter, const Look &look);
+    static void paint(QPainter& painter, const Look& look);
 
     Look painted;
     QImage image;

@@ -14,7 +14,7 @@ int nearestPixel(double coordinate)
     return static_cast<int>(std::floor(coordinate + 0.5));
 }
 
-} // namespace
+}  // namespace
 
 plotWidget::plotWidget()
 {
@@ -22,7 +22,7 @@ plotWidget::plotWidget()
     setObjectName(QStringLiteral("plot"));
 }
 
-void plotWidget::mousePressEvent(QMouseEvent *event)
+void plotWidget::mousePressEvent(QMouseEvent* event)
 {
     QCustomPlot::mousePressEvent(event);
     if (event->buttons() & Qt::RightButton) {
@@ -32,7 +32,7 @@ void plotWidget::mousePressEvent(QMouseEvent *event)
     }
 }
 
-void plotWidget::mouseMoveEvent(QMouseEvent *event)
+void plotWidget::mouseMoveEvent(QMouseEvent* event)
 {
     QCustomPlot::mouseMoveEvent(event);
     // The press handling again: a drag starts afresh from here, and a drag
@@ -40,7 +40,7 @@ void plotWidget::mouseMoveEvent(QMouseEvent *event)
     mousePressEvent(event);
 }
 
-void plotWidget::paintEvent(QPaintEvent *event)
+void plotWidget::paintEvent(QPaintEvent* event)
 {
     QCustomPlot::paintEvent(event);
 
@@ -50,7 +50,7 @@ void plotWidget::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(255, 0, 0), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.drawText(QPoint(pressX + markTextOffset, pressY - markTextOffset),
-                     QString::number(key, 'f', 1) + QStringLiteral(" мм,\t") + QString::number(value, 'f', 4)
-                         + QStringLiteral(" мТл"));
+                     QString::number(key, 'f', 1) + QStringLiteral(" мм,\t") + QString::number(value, 'f', 4) +
+                         QStringLiteral(" мТл"));
     drawMarkerCross(painter, *this, key, value);
 }

@@ -5,15 +5,14 @@
 // The profiles plot of the plots dialog. A right press (or a drag with the
 // right button) puts a red mark at the pixel, labelled with the plot
 // coordinates under it.
-class plotWidget : public QCustomPlot
-{
+class plotWidget : public QCustomPlot {
 public:
     plotWidget();
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int pressX = 0;

@@ -19,7 +19,7 @@ const QColor black(0, 0, 0);
 
 constexpr int crossHalfSize = 15;
 
-QPen linePen(const QColor &colour, qreal width)
+QPen linePen(const QColor& colour, qreal width)
 {
     QPen pen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     return pen;
@@ -27,8 +27,8 @@ QPen linePen(const QColor &colour, qreal width)
 
 bool fitsInt(double value)
 {
-    return std::isfinite(value) && value >= double(std::numeric_limits<int>::min())
-           && value <= double(std::numeric_limits<int>::max());
+    return std::isfinite(value) && value >= double(std::numeric_limits<int>::min()) &&
+           value <= double(std::numeric_limits<int>::max());
 }
 
 // The whole number nearest to the value, halves toward positive infinity.
@@ -42,10 +42,9 @@ int nearestPixel(double coordinate)
     return static_cast<int>(nearestWhole(coordinate));
 }
 
-} // namespace
+}  // namespace
 
-rainbow::rainbow(QWidget *parent)
-    : QWidget(parent)
+rainbow::rainbow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("view"));
     table = new ClipboardTable(this, ClipboardTable::TabAfterEachCell);
@@ -123,23 +122,23 @@ void rainbow::restartTable()
 
 void rainbow::buildPlot()
 {
-    const FieldProfiles::Step step
-        = profiles.step(coil, double(current) * double(CoilWinding::fieldFactor), rPlot, zPlot);
+    const FieldProfiles::Step step =
+        profiles.step(coil, double(current) * double(CoilWinding::fieldFactor), rPlot, zPlot);
     if (step.restarted)
         restartTable();
-    for (const ProfilePoint &point : step.points) {
+    for (const ProfilePoint& point : step.points) {
         const double position = 100.0 * double(point.position);
         table->appendRow({position, point.vertical.x, point.vertical.z, point.horizontal.x, point.horizontal.z});
     }
     if (!dialog)
         return;
 
-    plotWidget &plot = dialog->profilePlot();
+    plotWidget& plot = dialog->profilePlot();
     if (step.restarted) {
         for (int graph = 0; graph < 4; ++graph)
             plot.graph(graph)->data()->clear();
     }
-    for (const ProfilePoint &point : step.points) {
+    for (const ProfilePoint& point : step.points) {
         const double position = 100.0 * double(point.position);
         plot.graph(0)->addData(position, point.vertical.x);
         plot.graph(1)->addData(position, point.vertical.z);
@@ -156,19 +155,19 @@ void rainbow::buildPlot()
     }
 }
 
-void rainbow::mousePressEvent(QMouseEvent *event)
+void rainbow::mousePressEvent(QMouseEvent* event)
 {
     mouseMoveEvent(event);
 }
 
-void rainbow::mouseMoveEvent(QMouseEvent *event)
+void rainbow::mouseMoveEvent(QMouseEvent* event)
 {
     pressX = nearestPixel(event->localPos().x());
     pressY = nearestPixel(event->localPos().y());
     update();
 }
 
-void rainbow::paintEvent(QPaintEvent *)
+void rainbow::paintEvent(QPaintEvent*)
 {
     const int w = width();
     const int h = height();
@@ -192,8 +191,9 @@ void rainbow::paintEvent(QPaintEvent *)
     painter.setPen(QPen(black, 1));
     // 165 x 24 pixels centred on the view, wider where the text needs it,
     // with its two leading spaces as the margin on the right too.
-    const QString coordinates = QStringLiteral("  x = ") + QString::number(zc * 100.0f, 'f', 0) + QStringLiteral(" мм,")
-                                + QStringLiteral("   y = ") + QString::number(rc * 100.0f, 'f', 0) + QStringLiteral(" мм");
+    const QString coordinates = QStringLiteral("  x = ") + QString::number(zc * 100.0f, 'f', 0) +
+                                QStringLiteral(" мм,") + QStringLiteral("   y = ") +
+                                QString::number(rc * 100.0f, 'f', 0) + QStringLiteral(" мм");
     const QFontMetrics metrics = painter.fontMetrics();
     const int boxWidth = std::max(165, metrics.horizontalAdvance(coordinates + QStringLiteral("  ")));
     const int boxLeft = w / 2 - 82 - (boxWidth - 165) / 2;
@@ -219,7 +219,7 @@ void rainbow::paintEvent(QPaintEvent *)
     }
 
     const double factor = double(current) * double(CoilWinding::fieldFactor);
-    emit newInfoString(QStringLiteral(" Br = ") + QString::number(field.y * factor, 'f', 2)
-                       + QStringLiteral(" мТл, Bz = ") + QString::number(field.z * factor, 'f', 2)
-                       + QStringLiteral(" мТл"));
+    emit newInfoString(QStringLiteral(" Br = ") + QString::number(field.y * factor, 'f', 2) +
+                       QStringLiteral(" мТл, Bz = ") + QString::number(field.z * factor, 'f', 2) +
+                       QStringLiteral(" мТл"));
 }

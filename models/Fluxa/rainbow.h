@@ -19,15 +19,14 @@ class toolDialog;
 // dialog's graphs and the clipboard table. The window repaints it every tick:
 // the scene and the field at the pressed point are kept between paints, and
 // the dialog's plot is drawn again only when its content has changed.
-class rainbow : public QWidget
-{
+class rainbow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit rainbow(QWidget *parent = nullptr);
+    explicit rainbow(QWidget* parent = nullptr);
 
     // The plots dialog whose graphs receive the profiles; not owned.
-    void setDialog(toolDialog *plotsDialog) { dialog = plotsDialog; }
+    void setDialog(toolDialog* plotsDialog) { dialog = plotsDialog; }
 
 signals:
     void newInfoString(QString str);
@@ -46,9 +45,9 @@ public slots:
     void setTableToClipboard();
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void restartTable();
@@ -66,6 +65,6 @@ private:
     PointField pressedField;
     // The dialog's plot no longer shows its graphs as they are.
     bool plotStale = true;
-    ClipboardTable *table = nullptr;
-    toolDialog *dialog = nullptr;
+    ClipboardTable* table = nullptr;
+    toolDialog* dialog = nullptr;
 };

@@ -13,9 +13,8 @@ namespace {
 const QString horizontalAxisText = QStringLiteral("Горизонтальная ось");
 const QString verticalAxisText = QStringLiteral("Вертикальная ось");
 
-struct GraphStyle
-{
-    const char *name;
+struct GraphStyle {
+    const char* name;
     QColor colour;
 };
 
@@ -27,7 +26,7 @@ const GraphStyle graphStyles[] = {
     {"Bz горизонтальная ось", QColor(155, 140, 155)},
 };
 
-} // namespace
+}  // namespace
 
 toolDialog::toolDialog()
 {
@@ -41,8 +40,8 @@ toolDialog::toolDialog()
     plot->xAxis->setRange(-235, 235);
     plot->yAxis->setLabel(QStringLiteral("Величина поля, мТл"));
     plot->yAxis->setRange(-0.75, 0.75);
-    for (const GraphStyle &style : graphStyles) {
-        QCPGraph *graph = plot->addGraph();
+    for (const GraphStyle& style : graphStyles) {
+        QCPGraph* graph = plot->addGraph();
         graph->setName(QString::fromUtf8(style.name));
         graph->setPen(QPen(style.colour, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     }

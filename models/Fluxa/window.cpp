@@ -19,10 +19,9 @@ namespace {
 constexpr int timerInterval = 25;
 constexpr int controlWidth = 200;
 
-} // namespace
+}  // namespace
 
-window::window(QWidget *parent)
-    : QWidget(parent)
+window::window(QWidget* parent) : QWidget(parent)
 {
     showPlotsButton = namedButton("showPlotsButton", QStringLiteral("Показать графики"));
     copyButton = namedButton("copyButton", QStringLiteral("Копировать таблицу"));
@@ -31,18 +30,18 @@ window::window(QWidget *parent)
 
     setupControls();
 
-    auto *column = new QVBoxLayout;
-    for (QWidget *control : {static_cast<QWidget *>(radiusLabel), static_cast<QWidget *>(radiusSlider),
-                             static_cast<QWidget *>(lengthLabel), static_cast<QWidget *>(lengthSlider),
-                             static_cast<QWidget *>(densityLabel), static_cast<QWidget *>(densitySlider),
-                             static_cast<QWidget *>(currentLabel), static_cast<QWidget *>(currentSlider)})
+    auto* column = new QVBoxLayout;
+    for (QWidget* control : {static_cast<QWidget*>(radiusLabel), static_cast<QWidget*>(radiusSlider),
+                             static_cast<QWidget*>(lengthLabel), static_cast<QWidget*>(lengthSlider),
+                             static_cast<QWidget*>(densityLabel), static_cast<QWidget*>(densitySlider),
+                             static_cast<QWidget*>(currentLabel), static_cast<QWidget*>(currentSlider)})
         column->addWidget(control);
-    auto *viewRow = new QHBoxLayout;
+    auto* viewRow = new QHBoxLayout;
     viewRow->addWidget(rPlotSlider);
     viewRow->addWidget(view);
     column->addLayout(viewRow);
     column->addWidget(zPlotSlider);
-    auto *buttonRow = new QHBoxLayout;
+    auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(showPlotsButton);
     buttonRow->addWidget(infoLabel);
     buttonRow->addWidget(copyButton);
@@ -57,18 +56,17 @@ window::window(QWidget *parent)
 
     connect(showPlotsButton, &QPushButton::clicked, this, &window::showPlots);
     connect(showPlotsButton, &QPushButton::clicked, view, &rainbow::setNotActual);
-    const struct
-    {
-        QSlider *slider;
+    const struct {
+        QSlider* slider;
         void (rainbow::*slot)(int);
-    } sliderSlots[] = {{radiusSlider, &rainbow::setR},       {lengthSlider, &rainbow::setL},
-                       {densitySlider, &rainbow::setRho},    {currentSlider, &rainbow::setScale},
-                       {rPlotSlider, &rainbow::setRPlot},    {zPlotSlider, &rainbow::setZPlot}};
-    for (const auto &entry : sliderSlots) {
+    } sliderSlots[] = {{radiusSlider, &rainbow::setR},    {lengthSlider, &rainbow::setL},
+                       {densitySlider, &rainbow::setRho}, {currentSlider, &rainbow::setScale},
+                       {rPlotSlider, &rainbow::setRPlot}, {zPlotSlider, &rainbow::setZPlot}};
+    for (const auto& entry : sliderSlots) {
         connect(entry.slider, &QSlider::valueChanged, view, entry.slot);
         connect(entry.slider, &QSlider::valueChanged, view, &rainbow::setNotActual);
     }
-    for (const auto &entry : sliderSlots)
+    for (const auto& entry : sliderSlots)
         (view->*entry.slot)(entry.slider->value());
 
     connect(dialog.get(), &toolDialog::setHorizontal, view, &rainbow::setHorizontalAxis);
@@ -113,17 +111,17 @@ void window::setupControls()
 
 void window::updateControls()
 {
-    radiusLabel->setText(QStringLiteral("Радиус соленоида (")
-                         + QString::asprintf("%4.1f", double(radiusSlider->value() / 10.0f)) + QStringLiteral(" мм) : "));
-    lengthLabel->setText(QStringLiteral("Длина соленоида (")
-                         + QString::asprintf("%4.1f", double(lengthSlider->value() / 10.0f)) + QStringLiteral(" мм) : "));
-    densityLabel->setText(QStringLiteral("Плотность обмотки (")
-                          + QString::asprintf("%3.2f", double(densitySlider->value() / 1000.0f))
-                          + QStringLiteral(" витков/мм) : "));
+    radiusLabel->setText(QStringLiteral("Радиус соленоида (") +
+                         QString::asprintf("%4.1f", double(radiusSlider->value() / 10.0f)) + QStringLiteral(" мм) : "));
+    lengthLabel->setText(QStringLiteral("Длина соленоида (") +
+                         QString::asprintf("%4.1f", double(lengthSlider->value() / 10.0f)) + QStringLiteral(" мм) : "));
+    densityLabel->setText(QStringLiteral("Плотность обмотки (") +
+                          QString::asprintf("%3.2f", double(densitySlider->value() / 1000.0f)) +
+                          QStringLiteral(" витков/мм) : "));
     // Twice the slider position in milliamperes, the model's I being the
     // position / 1000: the field read-outs correspond to this label.
-    currentLabel->setText(QStringLiteral("Сила тока (") + QString::asprintf("%d", currentSlider->value() * 10 / 5)
-                          + QStringLiteral(" мА) : "));
+    currentLabel->setText(QStringLiteral("Сила тока (") + QString::asprintf("%d", currentSlider->value() * 10 / 5) +
+                          QStringLiteral(" мА) : "));
 }
 
 void window::updatePlots()
@@ -143,14 +141,14 @@ void window::showPlots()
     dialog->show();
 }
 
-void window::keyPressEvent(QKeyEvent *event)
+void window::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape)
         dialog->hide();
     closeOnEscape(*this, *event);
 }
 
-void window::closeEvent(QCloseEvent *event)
+void window::closeEvent(QCloseEvent* event)
 {
     refuseClose(*event);
 }

@@ -2,7 +2,7 @@
 #include "ModelDefinition.h"
 #include "window.h"
 
-QWidget *createModelWindow()
+QWidget* createModelWindow()
 {
     return new window;
 }

@@ -4,8 +4,7 @@
 
 // The single-slit model: one slit of width d centred on the axis, 0.8 m
 // from the screen.
-class rainbow : public SlitModel
-{
+class rainbow : public SlitModel {
     Q_OBJECT
 
 public:

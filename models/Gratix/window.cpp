@@ -6,12 +6,11 @@
 #include <QLabel>
 #include <QSlider>
 
-window::window()
-    : SlitWindow(QStringLiteral("Квантикон - Дифракционная решетка"), 50000)
+window::window() : SlitWindow(QStringLiteral("Квантикон - Дифракционная решетка"), 50000)
 {
     model = std::make_unique<rainbow>();
     layOut(*model, {}, nullptr);
-    rainbow *slit = model.get();
+    rainbow* slit = model.get();
     connect(widthSlider, &QSlider::valueChanged, slit, &rainbow::setHoleWidth);
     connect(widthSlider, &QSlider::valueChanged, slit, &rainbow::buildPlot);
 

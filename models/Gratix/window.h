@@ -8,8 +8,7 @@ class rainbow;
 
 // The single-slit window: the slit width, the wavelength and the point count
 // above the model's plot. The width label shows the model's width.
-class window : public SlitWindow
-{
+class window : public SlitWindow {
     Q_OBJECT
 
 public:

@@ -22,10 +22,9 @@ const QSize schematicPlace(400, 200);
 const QRect lampSquare(QPoint(307, 28), QPoint(329, 50));
 const QColor glowColour(250, 150, 0);
 
-} // namespace
+}  // namespace
 
-Widget::Widget(QWidget *parent)
-    : QWidget(parent)
+Widget::Widget(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Квантикон - Транзистор"));
     resize(800, 600);
@@ -34,19 +33,19 @@ Widget::Widget(QWidget *parent)
     setupControls();
     connect(plot, &plotWidget::newMarkerQString, this, &Widget::setText1);
 
-    auto *controls = new QVBoxLayout;
+    auto* controls = new QVBoxLayout;
     controls->addWidget(collectorVoltageLabel);
     controls->addWidget(collectorVoltageSlider);
     controls->addWidget(baseCurrentLabel);
     controls->addWidget(baseCurrentSlider);
-    auto *lower = new QHBoxLayout;
+    auto* lower = new QHBoxLayout;
     lower->addLayout(controls);
     lower->addWidget(pictureLabel);
-    auto *plotRow = new QHBoxLayout;
+    auto* plotRow = new QHBoxLayout;
     plotRow->addWidget(plot);
-    auto *infoRow = new QHBoxLayout;
+    auto* infoRow = new QHBoxLayout;
     infoRow->addWidget(infoLabel);
-    auto *layout = new QVBoxLayout;
+    auto* layout = new QVBoxLayout;
     layout->addLayout(plotRow);
     layout->addLayout(infoRow);
     layout->addLayout(lower);
@@ -61,7 +60,7 @@ Widget::Widget(QWidget *parent)
 void Widget::setupPlots()
 {
     plot = named(new plotWidget, "plot");
-    QCPGraph *graph = plot->addGraph(plot->xAxis, plot->yAxis);
+    QCPGraph* graph = plot->addGraph(plot->xAxis, plot->yAxis);
     graph->setPen(QPen(QColor(180, 0, 40), 2, Qt::SolidLine));
     plot->xAxis->setLabel(QStringLiteral("Напряжение Uкэ, В"));
     plot->xAxis->setRange(-0.1, 20.5);
@@ -92,11 +91,11 @@ void Widget::getSliders()
 {
     collectorVoltage = OutputCharacteristic::collectorVoltageOf(collectorVoltageSlider->value());
     baseVoltage = OutputCharacteristic::baseVoltageOf(baseCurrentSlider->value());
-    collectorVoltageLabel->setText(QStringLiteral("Напряжение Uкэ = ") + QString::number(collectorVoltage, 'f', 2)
-                                   + QStringLiteral(" В"));
-    baseCurrentLabel->setText(QStringLiteral("Ток Iб = ")
-                              + QString::number(OutputCharacteristic::baseCurrentMicroamps(baseVoltage), 'f', 2)
-                              + QStringLiteral(" мкА"));
+    collectorVoltageLabel->setText(QStringLiteral("Напряжение Uкэ = ") + QString::number(collectorVoltage, 'f', 2) +
+                                   QStringLiteral(" В"));
+    baseCurrentLabel->setText(QStringLiteral("Ток Iб = ") +
+                              QString::number(OutputCharacteristic::baseCurrentMicroamps(baseVoltage), 'f', 2) +
+                              QStringLiteral(" мкА"));
     computeCharacteristics();
 }
 
@@ -112,7 +111,7 @@ void Widget::computeCharacteristics()
     QVector<double> voltages, currents;
     voltages.reserve(static_cast<int>(characteristic.curve().size()));
     currents.reserve(voltages.capacity());
-    for (const CurvePoint &point : characteristic.curve()) {
+    for (const CurvePoint& point : characteristic.curve()) {
         voltages.append(point.voltage);
         currents.append(point.current);
     }
@@ -142,7 +141,7 @@ void Widget::showLamp()
     pictureLabel->setPixmap(picture);
 }
 
-void Widget::keyPressEvent(QKeyEvent *event)
+void Widget::keyPressEvent(QKeyEvent* event)
 {
     dropKey(*event);
 }

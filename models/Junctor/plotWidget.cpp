@@ -16,24 +16,24 @@ void plotWidget::setMarker(float x, float y)
     markerY = y;
 }
 
-void plotWidget::mousePressEvent(QMouseEvent *event)
+void plotWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->buttons() & Qt::RightButton) {
         const QPoint pixel = event->localPos().toPoint();
         markerX = static_cast<float>(xAxis->pixelToCoord(pixel.x()));
         markerY = static_cast<float>(yAxis->pixelToCoord(pixel.y()));
-        emit newMarkerQString(QStringLiteral("U = ") + QString::number(markerX, 'f', 2) + QStringLiteral(" В\t")
-                              + QStringLiteral("I = ") + QString::number(markerY, 'f', 2) + QStringLiteral(" мА\t"));
+        emit newMarkerQString(QStringLiteral("U = ") + QString::number(markerX, 'f', 2) + QStringLiteral(" В\t") +
+                              QStringLiteral("I = ") + QString::number(markerY, 'f', 2) + QStringLiteral(" мА\t"));
     }
     QCustomPlot::mousePressEvent(event);
 }
 
-void plotWidget::wheelEvent(QWheelEvent *event)
+void plotWidget::wheelEvent(QWheelEvent* event)
 {
     QCustomPlot::wheelEvent(event);
 }
 
-void plotWidget::paintEvent(QPaintEvent *event)
+void plotWidget::paintEvent(QPaintEvent* event)
 {
     QCustomPlot::paintEvent(event);
     paintMarkerCross(*this, markerX, markerY);

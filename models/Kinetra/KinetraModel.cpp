@@ -2,7 +2,7 @@
 #include "ModelDefinition.h"
 #include "widget.h"
 
-QWidget *createModelWindow()
+QWidget* createModelWindow()
 {
     return new widget;
 }

@@ -20,7 +20,7 @@ plotWidget::plotWidget()
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
 }
 
-void plotWidget::mousePressEvent(QMouseEvent *event)
+void plotWidget::mousePressEvent(QMouseEvent* event)
 {
     const QPoint pixel = event->localPos().toPoint();
     markerX = static_cast<float>(xAxis->pixelToCoord(pixel.x()));
@@ -29,7 +29,7 @@ void plotWidget::mousePressEvent(QMouseEvent *event)
     QCustomPlot::mousePressEvent(event);
 }
 
-void plotWidget::paintEvent(QPaintEvent *event)
+void plotWidget::paintEvent(QPaintEvent* event)
 {
     QCustomPlot::paintEvent(event);
     paintMarkerCross(*this, markerX, markerY);

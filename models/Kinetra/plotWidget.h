@@ -6,8 +6,7 @@
 // on the right. A press with any button stores the point under the pointer
 // on all three axes and moves the red cross there; the window shows the
 // stored point in its read-out.
-class plotWidget : public QCustomPlot
-{
+class plotWidget : public QCustomPlot {
 public:
     plotWidget();
 
@@ -16,6 +15,6 @@ public:
     float markerY2 = 0.0f;
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -24,7 +24,7 @@ QPen forcePen()
 
 // The ceiling at height `ceiling`, hatched above, with the orange arrow of
 // the load P hanging from its middle.
-void drawCeilingAndLoad(QPainter &painter, int side, int ceiling)
+void drawCeilingAndLoad(QPainter& painter, int side, int ceiling)
 {
     const double S = side;
     const int middle = side / 2;
@@ -49,7 +49,7 @@ void drawCeilingAndLoad(QPainter &painter, int side, int ceiling)
 }
 
 // A font too wide for the text in the room is scaled down to fit it.
-void fitFont(QPainter &painter, const QString &text, int room, const QTextOption &option = QTextOption())
+void fitFont(QPainter& painter, const QString& text, int room, const QTextOption& option = QTextOption())
 {
     const double needed = painter.boundingRect(QRectF(0, 0, 1e6, 1e3), text, option).width();
     if (needed > room && room > 0) {
@@ -59,19 +59,19 @@ void fitFont(QPainter &painter, const QString &text, int room, const QTextOption
     }
 }
 
-void drawCircle(QPainter &painter, int x, int y, int radius)
+void drawCircle(QPainter& painter, int x, int y, int radius)
 {
     painter.drawEllipse(x - radius, y - radius, 2 * radius, 2 * radius);
 }
 
-} // namespace
+}  // namespace
 
-rainbow::rainbow(QWidget *parent) : QWidget(parent)
+rainbow::rainbow(QWidget* parent) : QWidget(parent)
 {
     setFixedWidth(sceneWidth);
 }
 
-void rainbow::paintEvent(QPaintEvent *event)
+void rainbow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -88,7 +88,7 @@ void rainbow::paintEvent(QPaintEvent *event)
 }
 
 // The prompt starts at 1/3.5 of the side, within the drawing.
-void rainbow::drawPrompt(QPainter &painter, int side) const
+void rainbow::drawPrompt(QPainter& painter, int side) const
 {
     const QString prompt = QStringLiteral("<выберите систему>");
     const int x = toPixel(side / 3.5);
@@ -96,7 +96,7 @@ void rainbow::drawPrompt(QPainter &painter, int side) const
     painter.drawText(x, toPixel(0.5 * side), prompt);
 }
 
-void rainbow::drawPendulum(QPainter &painter, int side) const
+void rainbow::drawPendulum(QPainter& painter, int side) const
 {
     const double S = side;
     const float x = static_cast<float>(model->axlePos);
@@ -116,8 +116,8 @@ void rainbow::drawPendulum(QPainter &painter, int side) const
         threadEnd = QPoint(toPixel(S * (even ? 0.5 + r : 0.5 - r)), toPixel(axleHeight));
     } else {
         const double across = r * std::cos(phase);
-        threadEnd = QPoint(toPixel(S * (even ? 0.5 - across : 0.5 + across)),
-                           toPixel(axleHeight - r * S * std::sin(phase)));
+        threadEnd =
+            QPoint(toPixel(S * (even ? 0.5 - across : 0.5 + across)), toPixel(axleHeight - r * S * std::sin(phase)));
     }
     painter.drawLine(QPoint(centreX, ceiling), threadEnd);
     drawCircle(painter, centreX, centreY, toPixel(r * S));
@@ -127,10 +127,10 @@ void rainbow::drawPendulum(QPainter &painter, int side) const
 
 // The weights' depths at the top left, the baseline at y = 20, within the
 // drawing: the tab in the text stops after two blanks.
-void rainbow::drawPositions(QPainter &painter, float x1, float x2) const
+void rainbow::drawPositions(QPainter& painter, float x1, float x2) const
 {
-    const QString text = QStringLiteral("  x1 = ") + QString::number(x1, 'f', 4) + QStringLiteral(",        \tx2 = ")
-                         + QString::number(x2, 'f', 4);
+    const QString text = QStringLiteral("  x1 = ") + QString::number(x1, 'f', 4) + QStringLiteral(",        \tx2 = ") +
+                         QString::number(x2, 'f', 4);
     const QFont font = painter.font();
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::NoWrap);
@@ -141,7 +141,7 @@ void rainbow::drawPositions(QPainter &painter, float x1, float x2) const
     painter.setFont(font);
 }
 
-void rainbow::drawPulley(QPainter &painter, int side) const
+void rainbow::drawPulley(QPainter& painter, int side) const
 {
     const double S = side;
     const float x1 = static_cast<float>(model->pos1), x2 = static_cast<float>(model->pos2);

@@ -8,26 +8,25 @@
 // pendulum on its thread under the ceiling, or the pulley with its two
 // weights, or a prompt when no system is chosen. It reads the model's state
 // when it paints; every size is a fixed fraction of the shorter side.
-class rainbow : public QWidget
-{
+class rainbow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit rainbow(QWidget *parent = nullptr);
+    explicit rainbow(QWidget* parent = nullptr);
 
     // The model the drawing shows; it must outlive the scene.
-    void setModelState(const DynamicsModel::State &state) { model = &state; }
+    void setModelState(const DynamicsModel::State& state) { model = &state; }
 
     int system = DynamicsModel::NoSystem;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void drawPendulum(QPainter &painter, int side) const;
-    void drawPulley(QPainter &painter, int side) const;
-    void drawPositions(QPainter &painter, float x1, float x2) const;
-    void drawPrompt(QPainter &painter, int side) const;
+    void drawPendulum(QPainter& painter, int side) const;
+    void drawPulley(QPainter& painter, int side) const;
+    void drawPositions(QPainter& painter, float x1, float x2) const;
+    void drawPrompt(QPainter& painter, int side) const;
 
-    const DynamicsModel::State *model = nullptr;
+    const DynamicsModel::State* model = nullptr;
 };

@@ -26,15 +26,13 @@ namespace {
 
 constexpr int timerInterval = 16;
 
-struct SliderRange
-{
+struct SliderRange {
     int minimum;
     int maximum;
 };
 
 // What choosing each system sets; index 0 ("no system") sets none of it.
-struct SystemLook
-{
+struct SystemLook {
     QString graphNames[3];
     bool secondGraphShown;
     QStringList tableHeader;
@@ -44,7 +42,7 @@ struct SystemLook
     AxisRange right;
 };
 
-const SystemLook &lookOf(int system)
+const SystemLook& lookOf(int system)
 {
     static const SystemLook pendulum{
         {QStringLiteral("Координата оси маятника"), QStringLiteral(" "), QStringLiteral("Сила натяжения нити P")},
@@ -75,16 +73,15 @@ bool isSystem(int ind)
 
 // The time windows "1 с", "5 с" and "10 с": the span shown before the model
 // time and after it.
-struct TimeWindow
-{
+struct TimeWindow {
     double behind;
     double ahead;
 };
 constexpr TimeWindow timeWindows[] = {{0.9, 0.1}, {4.5, 0.5}, {9.0, 1.0}};
 
-} // namespace
+}  // namespace
 
-widget::widget(QWidget *parent) : QWidget(parent)
+widget::widget(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Квантикон - Динамика"));
     setMinimumSize(600, 400);
@@ -148,15 +145,15 @@ void widget::setupControls()
     paramSlider3 = namedSlider("paramSlider3", 100, 1000, 750);
     paramSlider4 = namedSlider("paramSlider4", 100, 1000, 500);
     systemCaption = namedLabel("systemCaption", QStringLiteral("Механическая система:"));
-    systemBox = namedCombo("systemBox",
-                           {QStringLiteral("<Выберите систему>"), QStringLiteral("Маятник Максвелла"),
-                            QStringLiteral("Система с блоком")},
-                           0);
+    systemBox = namedCombo(
+        "systemBox",
+        {QStringLiteral("<Выберите систему>"), QStringLiteral("Маятник Максвелла"), QStringLiteral("Система с блоком")},
+        0);
     timeWindowBox = namedCombo("timeWindowBox", {QStringLiteral("1 с"), QStringLiteral("5 с"), QStringLiteral("10 с")});
     timeWindowBox->setMaximumWidth(60);
     timeWindowBox->setCurrentIndex(1);
 
-    for (QSlider *slider : {paramSlider1, paramSlider2, paramSlider3, paramSlider4}) {
+    for (QSlider* slider : {paramSlider1, paramSlider2, paramSlider3, paramSlider4}) {
         connect(slider, &QSlider::valueChanged, this, &widget::getSliders);
         connect(slider, &QSlider::valueChanged, this, &widget::massChanged);
     }
@@ -165,27 +162,27 @@ void widget::setupControls()
 
 void widget::setupLayout()
 {
-    auto *timeRow = new QHBoxLayout;
+    auto* timeRow = new QHBoxLayout;
     timeRow->addWidget(timeWindowBox);
     timeRow->addWidget(infoLabel);
 
-    auto *buttonRow = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{timeCaption, runButton, copyButton, resetButton})
+    auto* buttonRow = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{timeCaption, runButton, copyButton, resetButton})
         buttonRow->addWidget(w);
 
-    auto *parameterColumn = new QVBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{paramLabel1, paramSlider1, paramLabel2, paramSlider2,
-                                                       paramLabel3, paramSlider3, paramLabel4, paramSlider4,
-                                                       systemCaption, systemBox})
+    auto* parameterColumn = new QVBoxLayout;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{paramLabel1, paramSlider1, paramLabel2, paramSlider2, paramLabel3,
+                                         paramSlider3, paramLabel4, paramSlider4, systemCaption, systemBox})
         parameterColumn->addWidget(w);
 
-    auto *column = new QVBoxLayout;
+    auto* column = new QVBoxLayout;
     column->addWidget(plot);
     column->addLayout(timeRow);
     column->addLayout(buttonRow);
     column->addLayout(parameterColumn);
 
-    auto *layout = new QHBoxLayout(this);
+    auto* layout = new QHBoxLayout(this);
     layout->addLayout(column);
     layout->addWidget(scene);
 }
@@ -205,7 +202,7 @@ void widget::setPlotScale(int ind)
 {
     if (ind < 0 || ind > 2)
         return;
-    const TimeWindow &window = timeWindows[ind];
+    const TimeWindow& window = timeWindows[ind];
     const double t = model.state().time;
     const float upper = static_cast<float>(plot->xAxis->range().upper);
     if (t > window.behind - window.ahead || t > upper - window.ahead)
@@ -216,7 +213,7 @@ void widget::SetNewTimeResolution(int ind)
 {
     if (ind < 0 || ind > 2)
         return;
-    const TimeWindow &window = timeWindows[ind];
+    const TimeWindow& window = timeWindows[ind];
     const double t = model.state().time;
     plot->xAxis->setRange(-window.ahead, window.behind);
     if (t > window.behind - window.ahead)
@@ -233,8 +230,8 @@ void widget::initSliders(int ind)
 {
     if (!isSystem(ind))
         return;
-    const SystemLook &look = lookOf(ind);
-    QSlider *sliders[] = {paramSlider1, paramSlider2, paramSlider3, paramSlider4};
+    const SystemLook& look = lookOf(ind);
+    QSlider* sliders[] = {paramSlider1, paramSlider2, paramSlider3, paramSlider4};
     for (int i = 0; i < 4; ++i)
         sliders[i]->setValue(look.presets[i]);
 }
@@ -253,15 +250,15 @@ void widget::getSliders()
     // A slider moved here emits its signals at once, and they may reset the
     // model and call this again: every value is read anew after such a move.
     auto readParams = [this] {
-        model.setParams({paramSlider1->value() / 1000.0, paramSlider2->value() / 1000.0,
-                         paramSlider3->value() / 1000.0, paramSlider4->value() / 1000.0});
+        model.setParams({paramSlider1->value() / 1000.0, paramSlider2->value() / 1000.0, paramSlider3->value() / 1000.0,
+                         paramSlider4->value() / 1000.0});
         return model.state().params;
     };
     const int i = systemBox->currentIndex();
     auto p = readParams();
 
     if (i == DynamicsModel::NoSystem) {
-        QLabel *labels[] = {paramLabel1, paramLabel2, paramLabel3, paramLabel4};
+        QLabel* labels[] = {paramLabel1, paramLabel2, paramLabel3, paramLabel4};
         for (int n = 0; n < 4; ++n)
             labels[n]->setText(QStringLiteral("Параметр %1 = ").arg(n + 1) + fixed(p[n], 6) + QStringLiteral(" ед."));
     } else if (i == DynamicsModel::Pendulum) {
@@ -281,9 +278,10 @@ void widget::getSliders()
         paramLabel4->setText(QStringLiteral(" "));
     } else if (i == DynamicsModel::Pulley) {
         model.setPulleyMasses(p[2], p[3]);
-        paramLabel1->setText(QStringLiteral("Коэффициент упругости нити = ") + fixed(1000 * p[0], 3)
-                             + QStringLiteral(" Н/м"));
-        paramLabel2->setText(QStringLiteral("Коэффициент затухания = ") + fixed(0.1 * p[1], 3) + QStringLiteral(" ед."));
+        paramLabel1->setText(QStringLiteral("Коэффициент упругости нити = ") + fixed(1000 * p[0], 3) +
+                             QStringLiteral(" Н/м"));
+        paramLabel2->setText(QStringLiteral("Коэффициент затухания = ") + fixed(0.1 * p[1], 3) +
+                             QStringLiteral(" ед."));
         paramLabel3->setText(QStringLiteral("Масса 1 = ") + fixed(p[2], 3) + QStringLiteral(" кг"));
         paramLabel4->setText(QStringLiteral("Масса 2 = ") + fixed(p[3], 3) + QStringLiteral(" кг"));
     }
@@ -310,7 +308,7 @@ void widget::setNewCircuit(int ind, bool second, bool reset)
     scene->system = ind;
 
     if (isSystem(ind)) {
-        const SystemLook &look = lookOf(ind);
+        const SystemLook& look = lookOf(ind);
         for (int g = 0; g < 3; ++g)
             plot->graph(g)->data()->clear();
         plot->graph(1)->setVisible(look.secondGraphShown);
@@ -324,7 +322,7 @@ void widget::setNewCircuit(int ind, bool second, bool reset)
         table->setHeader(look.tableHeader, QVector<int>(look.tableHeader.size(), 4));
         // A range that moves a slider's value emits its signals, which may
         // reset the system, and with it this choice, before the next range.
-        QSlider *sliders[] = {paramSlider1, paramSlider2, paramSlider3, paramSlider4};
+        QSlider* sliders[] = {paramSlider1, paramSlider2, paramSlider3, paramSlider4};
         for (int i = 0; i < 4; ++i)
             sliders[i]->setRange(look.sliderRanges[i].minimum, look.sliderRanges[i].maximum);
         if (ind == DynamicsModel::Pendulum) {
@@ -352,9 +350,9 @@ void widget::setNewCircuit(int ind, bool second, bool reset)
 
 void widget::replot()
 {
-    infoLabel->setText(QStringLiteral("Координаты курсора:\tx = ") + fixed(plot->markerY, 2) + QStringLiteral(" м,\tP = ")
-                       + fixed(plot->markerY2, 2) + QStringLiteral(" Н,\tt = ") + fixed(plot->markerX, 2)
-                       + QStringLiteral(" с"));
+    infoLabel->setText(QStringLiteral("Координаты курсора:\tx = ") + fixed(plot->markerY, 2) +
+                       QStringLiteral(" м,\tP = ") + fixed(plot->markerY2, 2) + QStringLiteral(" Н,\tt = ") +
+                       fixed(plot->markerX, 2) + QStringLiteral(" с"));
 
     const int system = systemBox->currentIndex();
     if (model.state().historyPending && isSystem(system)) {
@@ -375,17 +373,17 @@ void widget::replot()
     scene->repaint();
 }
 
-void widget::addToPlotAndTable(const DynamicsModel::Record &added, int system)
+void widget::addToPlotAndTable(const DynamicsModel::Record& added, int system)
 {
-    QCPGraph *graphs[] = {plot->graph(0), plot->graph(1), plot->graph(2)};
+    QCPGraph* graphs[] = {plot->graph(0), plot->graph(1), plot->graph(2)};
     const bool pulley = system == DynamicsModel::Pulley;
-    for (const DynamicsModel::Sample &sample : added.samples) {
+    for (const DynamicsModel::Sample& sample : added.samples) {
         graphs[0]->addData(sample.time, sample.values[0]);
         if (pulley)
             graphs[1]->addData(sample.time, sample.values[1]);
         graphs[2]->addData(sample.time, sample.values[2]);
     }
-    for (const DynamicsModel::Row &row : added.rows) {
+    for (const DynamicsModel::Row& row : added.rows) {
         if (row.count == 4)
             table->appendRow({row.cells[0], row.cells[1], row.cells[2], row.cells[3]});
         else
@@ -408,7 +406,7 @@ void widget::copyToClipboard()
     table->copyToClipboard();
 }
 
-void widget::keyPressEvent(QKeyEvent *event)
+void widget::keyPressEvent(QKeyEvent* event)
 {
     dropKey(*event);
 }

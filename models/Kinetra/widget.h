@@ -17,12 +17,11 @@ class rainbow;
 // reset, the time window of the plot, the plot of the run with its read-out
 // and the drawing of the system. The 16 ms timer ticks all the time; while
 // the run is on, each tick advances the system by 16.667 ms of model time.
-class widget : public QWidget
-{
+class widget : public QWidget {
     Q_OBJECT
 
 public:
-    explicit widget(QWidget *parent = nullptr);
+    explicit widget(QWidget* parent = nullptr);
 
 public slots:
     void setPlotScale(int ind);
@@ -37,7 +36,7 @@ public slots:
     void copyToClipboard();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void setupPlots();
@@ -45,29 +44,29 @@ private:
     void setupLayout();
     void resetModel();
     void placeWeights();
-    void addToPlotAndTable(const DynamicsModel::Record &record, int system);
+    void addToPlotAndTable(const DynamicsModel::Record& record, int system);
     void stopWhenTableFull();
 
-    plotWidget *plot = nullptr;
-    QLabel *infoLabel = nullptr;
-    rainbow *scene = nullptr;
-    ClipboardTable *table = nullptr;
-    QTimer *timer = nullptr;
-    QLabel *timeCaption = nullptr;
-    QPushButton *runButton = nullptr;
-    QPushButton *copyButton = nullptr;
-    QPushButton *resetButton = nullptr;
-    QLabel *paramLabel1 = nullptr;
-    QLabel *paramLabel2 = nullptr;
-    QLabel *paramLabel3 = nullptr;
-    QLabel *paramLabel4 = nullptr;
-    QSlider *paramSlider1 = nullptr;
-    QSlider *paramSlider2 = nullptr;
-    QSlider *paramSlider3 = nullptr;
-    QSlider *paramSlider4 = nullptr;
-    QLabel *systemCaption = nullptr;
-    QComboBox *systemBox = nullptr;
-    QComboBox *timeWindowBox = nullptr;
+    plotWidget* plot = nullptr;
+    QLabel* infoLabel = nullptr;
+    rainbow* scene = nullptr;
+    ClipboardTable* table = nullptr;
+    QTimer* timer = nullptr;
+    QLabel* timeCaption = nullptr;
+    QPushButton* runButton = nullptr;
+    QPushButton* copyButton = nullptr;
+    QPushButton* resetButton = nullptr;
+    QLabel* paramLabel1 = nullptr;
+    QLabel* paramLabel2 = nullptr;
+    QLabel* paramLabel3 = nullptr;
+    QLabel* paramLabel4 = nullptr;
+    QSlider* paramSlider1 = nullptr;
+    QSlider* paramSlider2 = nullptr;
+    QSlider* paramSlider3 = nullptr;
+    QSlider* paramSlider4 = nullptr;
+    QLabel* systemCaption = nullptr;
+    QComboBox* systemBox = nullptr;
+    QComboBox* timeWindowBox = nullptr;
 
     bool running = false;
     DynamicsModel model;

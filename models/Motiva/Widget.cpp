@@ -31,9 +31,9 @@ QString degrees(float radians)
     return fixed(static_cast<float>(radians / MotionModel::pi * 180), 3);
 }
 
-} // namespace
+}  // namespace
 
-Widget::Widget(QWidget *parent) : QWidget(parent)
+Widget::Widget(QWidget* parent) : QWidget(parent)
 {
     table = new ClipboardTable(this);
     setWindowTitle(QStringLiteral("Квантикон - Механические явления"));
@@ -83,10 +83,10 @@ void Widget::setupControls()
     runButton = namedButton("runButton", QStringLiteral("Запустить"));
     resetButton = namedButton("resetButton", QStringLiteral("Сброс"));
     copyButton = namedButton("copyButton", QStringLiteral("Скопировать"));
-    static const char *const labelNames[sliderCount] = {"paramLabel0", "paramLabel1", "paramLabel2", "paramLabel3",
-                                                         "paramLabel4"};
-    static const char *const sliderNames[sliderCount] = {"paramSlider0", "paramSlider1", "paramSlider2",
-                                                          "paramSlider3", "paramSlider4"};
+    static const char* const labelNames[sliderCount] = {"paramLabel0", "paramLabel1", "paramLabel2", "paramLabel3",
+                                                        "paramLabel4"};
+    static const char* const sliderNames[sliderCount] = {"paramSlider0", "paramSlider1", "paramSlider2", "paramSlider3",
+                                                         "paramSlider4"};
     for (int k = 0; k < sliderCount; ++k) {
         paramLabel[k] = namedLabel(labelNames[k], QStringLiteral("Параметр%1, ед").arg(k));
         const bool angle = k == 2;
@@ -100,32 +100,32 @@ void Widget::setupControls()
 
     // The read-outs keep one line each, with or without text, so that the
     // plot above them stays put.
-    for (QLabel *readout : {infoLabel, forceLabel})
+    for (QLabel* readout : {infoLabel, forceLabel})
         readout->setFixedHeight(readout->fontMetrics().lineSpacing());
 
-    for (QSlider *slider : paramSlider)
+    for (QSlider* slider : paramSlider)
         connect(slider, &QSlider::valueChanged, this, &Widget::getSliders);
     setNewCircuit(systemBox->currentIndex());
 }
 
 void Widget::setupLayout()
 {
-    auto *buttonRow = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{frictionBox, timeCaption, runButton, resetButton, copyButton})
+    auto* buttonRow = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{frictionBox, timeCaption, runButton, resetButton, copyButton})
         buttonRow->addWidget(w);
 
-    auto *controlColumn = new QVBoxLayout;
+    auto* controlColumn = new QVBoxLayout;
     for (int k = 0; k < sliderCount; ++k) {
         controlColumn->addWidget(paramLabel[k]);
         controlColumn->addWidget(paramSlider[k]);
     }
     controlColumn->addWidget(systemCaption);
     controlColumn->addWidget(systemBox);
-    auto *systemRow = new QHBoxLayout;
+    auto* systemRow = new QHBoxLayout;
     systemRow->addLayout(controlColumn);
     systemRow->addWidget(scene);
 
-    auto *layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->addWidget(plot);
     layout->addWidget(infoLabel);
     layout->addWidget(forceLabel);
@@ -158,8 +158,8 @@ void Widget::showCursor(int system)
 {
     const QString y = fixed(plot->markerY, 4), t = fixed(plot->markerX, 4);
     if (system <= MotionModel::Throw)
-        infoLabel->setText(QStringLiteral("Координаты курсора:\tx, y = ") + y + QStringLiteral(" м,\tt = ") + t
-                           + QStringLiteral(" с"));
+        infoLabel->setText(QStringLiteral("Координаты курсора:\tx, y = ") + y + QStringLiteral(" м,\tt = ") + t +
+                           QStringLiteral(" с"));
     else if (system == MotionModel::Oscillations)
         infoLabel->setText(QStringLiteral("Координаты курсора:\tx, y = ") + y + QStringLiteral(",\tt = ") + t);
 }
@@ -170,8 +170,8 @@ void Widget::advance(int system)
     if (!record)
         return;
     if (system == MotionModel::Throw)
-        forceLabel->setText(QStringLiteral("dx/dt = ") + fixed(model.ballVx(), 6) + QStringLiteral("\tmg = ")
-                            + fixed(model.ballWeight(), 6) + QStringLiteral("\tFR = ") + fixed(model.dragForce(), 6));
+        forceLabel->setText(QStringLiteral("dx/dt = ") + fixed(model.ballVx(), 6) + QStringLiteral("\tmg = ") +
+                            fixed(model.ballWeight(), 6) + QStringLiteral("\tFR = ") + fixed(model.dragForce(), 6));
     if (model.finished())
         stopRun();
 
@@ -207,30 +207,33 @@ void Widget::getSliders()
         paramLabel[k]->setText(QStringLiteral(" "));
 
     switch (scene->mode()) {
-    case MotionModel::Boat:
-        paramLabel[1]->setText(QStringLiteral("Скорость лодки = ") + fixed(5 * param[1], 3) + QStringLiteral(" м/с"));
-        paramLabel[2]->setText(QStringLiteral("Угол к нормали берега = ") + degrees(param[2])
-                               + QStringLiteral(" градусов"));
-        paramLabel[3]->setText(QStringLiteral("Скорость течения = ") + fixed(param[3], 3) + QStringLiteral(" м/с"));
-        break;
-    case MotionModel::Throw:
-        paramLabel[0]->setText(QStringLiteral("Начальная высота = ") + fixed(5 * param[0], 3) + QStringLiteral(" м"));
-        paramLabel[1]->setText(QStringLiteral("Начальная скорость = ") + fixed(10 * param[1], 3)
-                               + QStringLiteral(" м/с"));
-        paramLabel[2]->setText(QStringLiteral("Угол к горизонту = ") + degrees(param[2]) + QStringLiteral(" градусов"));
-        paramLabel[3]->setText(QStringLiteral("Диаметр шара = ") + fixed(50 * param[3], 0) + QStringLiteral(" см"));
-        paramLabel[4]->setText(QStringLiteral("Масса шара = ") + fixed(5000 * param[4], 0) + QStringLiteral(" г"));
-        break;
-    case MotionModel::Oscillations:
-        paramLabel[0]->setText(QStringLiteral("Амплитуда X = ") + fixed(param[0], 3));
-        paramLabel[1]->setText(QStringLiteral("Амплитуда Y = ") + fixed(param[1], 3));
-        paramLabel[2]->setText(QStringLiteral("Сдвиг фазы Y от X = ") + degrees(param[2])
-                               + QStringLiteral(" градусов"));
-        paramLabel[3]->setText(QStringLiteral("Частота X = ") + fixed(param[3], 3));
-        paramLabel[4]->setText(QStringLiteral("Частота Y = ") + fixed(param[4], 3));
-        break;
-    default:
-        break;
+        case MotionModel::Boat:
+            paramLabel[1]->setText(QStringLiteral("Скорость лодки = ") + fixed(5 * param[1], 3) +
+                                   QStringLiteral(" м/с"));
+            paramLabel[2]->setText(QStringLiteral("Угол к нормали берега = ") + degrees(param[2]) +
+                                   QStringLiteral(" градусов"));
+            paramLabel[3]->setText(QStringLiteral("Скорость течения = ") + fixed(param[3], 3) + QStringLiteral(" м/с"));
+            break;
+        case MotionModel::Throw:
+            paramLabel[0]->setText(QStringLiteral("Начальная высота = ") + fixed(5 * param[0], 3) +
+                                   QStringLiteral(" м"));
+            paramLabel[1]->setText(QStringLiteral("Начальная скорость = ") + fixed(10 * param[1], 3) +
+                                   QStringLiteral(" м/с"));
+            paramLabel[2]->setText(QStringLiteral("Угол к горизонту = ") + degrees(param[2]) +
+                                   QStringLiteral(" градусов"));
+            paramLabel[3]->setText(QStringLiteral("Диаметр шара = ") + fixed(50 * param[3], 0) + QStringLiteral(" см"));
+            paramLabel[4]->setText(QStringLiteral("Масса шара = ") + fixed(5000 * param[4], 0) + QStringLiteral(" г"));
+            break;
+        case MotionModel::Oscillations:
+            paramLabel[0]->setText(QStringLiteral("Амплитуда X = ") + fixed(param[0], 3));
+            paramLabel[1]->setText(QStringLiteral("Амплитуда Y = ") + fixed(param[1], 3));
+            paramLabel[2]->setText(QStringLiteral("Сдвиг фазы Y от X = ") + degrees(param[2]) +
+                                   QStringLiteral(" градусов"));
+            paramLabel[3]->setText(QStringLiteral("Частота X = ") + fixed(param[3], 3));
+            paramLabel[4]->setText(QStringLiteral("Частота Y = ") + fixed(param[4], 3));
+            break;
+        default:
+            break;
     }
 }
 
@@ -269,11 +272,10 @@ void Widget::setNewCircuit(int ind)
         table->setHeader({QStringLiteral("t, с"), QStringLiteral("x, м"), QStringLiteral("y, м")}, {4, 4, 4});
     }
 
-    QSlider *angle = paramSlider[2];
+    QSlider* angle = paramSlider[2];
     angle->setValue(qBound(-halfTurn, angle->value(), halfTurn));
 
-    const struct
-    {
+    const struct {
         double xLower, xUpper, yLower, yUpper;
         int angleLimit;
         int sizeMinimum;
@@ -285,7 +287,7 @@ void Widget::setNewCircuit(int ind)
         {0, 5, -1.5, 1.5, fullTurn, 0, {true, true, true, true, true}},
     };
     if (ind >= MotionModel::NoSystem && ind <= MotionModel::Oscillations) {
-        const auto &s = systems[ind];
+        const auto& s = systems[ind];
         const bool chosen = ind != MotionModel::NoSystem;
         if (chosen) {
             plot->xAxis->setRange(s.xLower, s.xUpper);
@@ -313,7 +315,7 @@ void Widget::copyToClipboard()
     table->copyToClipboard();
 }
 
-void Widget::keyPressEvent(QKeyEvent *event)
+void Widget::keyPressEvent(QKeyEvent* event)
 {
     closeOnEscape(*this, *event);
 }

@@ -18,12 +18,11 @@ class rainbow;
 // follows the system, friction, run control, the time plot, the scene and
 // the clipboard table. The 16 ms timer advances a running system and
 // repaints.
-class Widget : public QWidget
-{
+class Widget : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Widget(QWidget *parent = nullptr);
+    explicit Widget(QWidget* parent = nullptr);
 
 public slots:
     void drop();
@@ -34,7 +33,7 @@ public slots:
     void copyToClipboard();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     static constexpr int sliderCount = 5;
@@ -47,21 +46,21 @@ private:
     void stopRun();
     void showCursor(int system);
 
-    QLabel *forceLabel = nullptr;
-    QCheckBox *frictionBox = nullptr;
-    QLabel *timeCaption = nullptr;
-    QPushButton *runButton = nullptr;
-    QPushButton *resetButton = nullptr;
-    QPushButton *copyButton = nullptr;
-    QLabel *paramLabel[sliderCount] = {};
-    QSlider *paramSlider[sliderCount] = {};
-    QLabel *systemCaption = nullptr;
-    QComboBox *systemBox = nullptr;
-    QLabel *infoLabel = nullptr;
-    plotWidget *plot = nullptr;
-    rainbow *scene = nullptr;
-    ClipboardTable *table = nullptr;
-    QTimer *timer = nullptr;
+    QLabel* forceLabel = nullptr;
+    QCheckBox* frictionBox = nullptr;
+    QLabel* timeCaption = nullptr;
+    QPushButton* runButton = nullptr;
+    QPushButton* resetButton = nullptr;
+    QPushButton* copyButton = nullptr;
+    QLabel* paramLabel[sliderCount] = {};
+    QSlider* paramSlider[sliderCount] = {};
+    QLabel* systemCaption = nullptr;
+    QComboBox* systemBox = nullptr;
+    QLabel* infoLabel = nullptr;
+    plotWidget* plot = nullptr;
+    rainbow* scene = nullptr;
+    ClipboardTable* table = nullptr;
+    QTimer* timer = nullptr;
 
     MotionModel::Parameters param{};
     bool running = false;

@@ -13,7 +13,7 @@ plotWidget::plotWidget()
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
 }
 
-void plotWidget::mousePressEvent(QMouseEvent *event)
+void plotWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->buttons() & Qt::RightButton) {
         const QPoint pixel = event->localPos().toPoint();
@@ -23,7 +23,7 @@ void plotWidget::mousePressEvent(QMouseEvent *event)
     QCustomPlot::mousePressEvent(event);
 }
 
-void plotWidget::paintEvent(QPaintEvent *event)
+void plotWidget::paintEvent(QPaintEvent* event)
 {
     QCustomPlot::paintEvent(event);
     paintMarkerCross(*this, markerX, markerY);

@@ -19,14 +19,14 @@ bool hasTrajectory(int mode)
 }
 
 // Both corners included.
-void fill(QPainter &painter, int x1, int y1, int x2, int y2, const QColor &colour)
+void fill(QPainter& painter, int x1, int y1, int x2, int y2, const QColor& colour)
 {
     painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), colour);
 }
 
-} // namespace
+}  // namespace
 
-rainbow::rainbow(QWidget *parent) : QWidget(parent)
+rainbow::rainbow(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(400, 263);
 }
@@ -55,7 +55,7 @@ void rainbow::addPointToTrajectory(double x, double y)
     points.append(QPointF(x, y));
 }
 
-void rainbow::paintEvent(QPaintEvent *)
+void rainbow::paintEvent(QPaintEvent*)
 {
     if (!pictureCurrent || picture.size() != size())
         redrawPicture();
@@ -104,7 +104,7 @@ void rainbow::drawNewPoints()
     pointsInPicture = points.size();
 }
 
-void rainbow::drawBackground(QPainter &painter) const
+void rainbow::drawBackground(QPainter& painter) const
 {
     const int W = width();
     const int H = height();
@@ -112,32 +112,32 @@ void rainbow::drawBackground(QPainter &painter) const
     painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
 
     switch (sceneMode) {
-    case NoSystem:
-        painter.drawText(QPoint(static_cast<int>(W / 2.5), static_cast<int>(0.5 * H)), QStringLiteral("СИСТЕМА"));
-        break;
-    case Boat: {
-        // The bank lines on the first and the last row of the band from 20 %
-        // to 80 % of the height, the river filling the rows between them.
-        const int farBank = static_cast<int>(double(0.2f) * H);
-        const int nearBank = static_cast<int>(double(0.8f) * H) - 1;
-        fill(painter, 0, 0, W - 1, H - 1, sand);
-        fill(painter, 0, farBank, W - 1, nearBank - 1, river);
-        painter.drawLine(0, farBank, W, farBank);
-        painter.drawLine(0, nearBank, W, nearBank);
-        break;
-    }
-    case Throw: {
-        const int ground = static_cast<int>(double(0.9f) * H);
-        fill(painter, 0, 0, W - 1, ground - 1, sky);
-        fill(painter, 0, ground, W - 1, ground + static_cast<int>(0.1 * H) - 1, sand);
-        painter.drawLine(0, ground, W, ground);
-        break;
-    }
-    case Oscillations:
-        fill(painter, 0, 0, W - 1, H - 1, field);
-        break;
-    default:
-        break;
+        case NoSystem:
+            painter.drawText(QPoint(static_cast<int>(W / 2.5), static_cast<int>(0.5 * H)), QStringLiteral("СИСТЕМА"));
+            break;
+        case Boat: {
+            // The bank lines on the first and the last row of the band from 20 %
+            // to 80 % of the height, the river filling the rows between them.
+            const int farBank = static_cast<int>(double(0.2f) * H);
+            const int nearBank = static_cast<int>(double(0.8f) * H) - 1;
+            fill(painter, 0, 0, W - 1, H - 1, sand);
+            fill(painter, 0, farBank, W - 1, nearBank - 1, river);
+            painter.drawLine(0, farBank, W, farBank);
+            painter.drawLine(0, nearBank, W, nearBank);
+            break;
+        }
+        case Throw: {
+            const int ground = static_cast<int>(double(0.9f) * H);
+            fill(painter, 0, 0, W - 1, ground - 1, sky);
+            fill(painter, 0, ground, W - 1, ground + static_cast<int>(0.1 * H) - 1, sand);
+            painter.drawLine(0, ground, W, ground);
+            break;
+        }
+        case Oscillations:
+            fill(painter, 0, 0, W - 1, H - 1, field);
+            break;
+        default:
+            break;
     }
 }
 
@@ -146,15 +146,15 @@ QPen rainbow::trajectoryPen() const
     return QPen(sceneMode == Oscillations ? light : QColor(Qt::black), 1, Qt::SolidLine);
 }
 
-QPoint rainbow::pixelOf(const QPointF &point) const
+QPoint rainbow::pixelOf(const QPointF& point) const
 {
     const double W = width(), H = height(), u = point.x(), v = point.y();
     switch (sceneMode) {
-    case Boat:
-        return {static_cast<int>((u + 1) * 0.5 * W), static_cast<int>((0.8 - 0.6 * v) * H)};
-    case Throw:
-        return {static_cast<int>((0.5 * u + 0.05) * W), static_cast<int>((0.4 - 0.5 * v) * H)};
-    default:
-        return {static_cast<int>((0.5 * u + 0.5) * W), static_cast<int>((0.5 - 0.5 * v) * H)};
+        case Boat:
+            return {static_cast<int>((u + 1) * 0.5 * W), static_cast<int>((0.8 - 0.6 * v) * H)};
+        case Throw:
+            return {static_cast<int>((0.5 * u + 0.05) * W), static_cast<int>((0.4 - 0.5 * v) * H)};
+        default:
+            return {static_cast<int>((0.5 * u + 0.5) * W), static_cast<int>((0.5 - 0.5 * v) * H)};
     }
 }

@@ -14,12 +14,11 @@
 // top. The picture is drawn anew when the trajectory is emptied, the system
 // changes or the size changes, so that it always equals a drawing of the
 // whole trajectory.
-class rainbow : public QWidget
-{
+class rainbow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit rainbow(QWidget *parent = nullptr);
+    explicit rainbow(QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
 
@@ -27,7 +26,7 @@ public:
     int mode() const { return sceneMode; }
     void setMode(int mode);
 
-    const QVector<QPointF> &trajectory() const { return points; }
+    const QVector<QPointF>& trajectory() const { return points; }
     void clearTrajectory();
 
 public slots:
@@ -35,13 +34,13 @@ public slots:
     void addPointToTrajectory(double x, double y);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void redrawPicture();
     void drawNewPoints();
-    void drawBackground(QPainter &painter) const;
-    QPoint pixelOf(const QPointF &point) const;
+    void drawBackground(QPainter& painter) const;
+    QPoint pixelOf(const QPointF& point) const;
     QPen trajectoryPen() const;
 
     int sceneMode = 0;

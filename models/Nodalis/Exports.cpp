@@ -35,8 +35,10 @@ constexpr std::int32_t kFailed = 1;
 
 }  // namespace
 
-std::int32_t _pmGetName(void* buffer, std::int32_t* size) {
-    if (!buffer || !size) return kFailed;
+std::int32_t _pmGetName(void* buffer, std::int32_t* size)
+{
+    if (!buffer || !size)
+        return kFailed;
     auto* bytes = static_cast<unsigned char*>(buffer);
     for (std::size_t i = 0; i < sizeof kTitle / sizeof kTitle[0]; ++i) {
         bytes[2 * i] = static_cast<unsigned char>(kTitle[i] & 0xFF);
@@ -46,9 +48,11 @@ std::int32_t _pmGetName(void* buffer, std::int32_t* size) {
     return 0;
 }
 
-std::int32_t _pmInit(std::intptr_t) {
+std::int32_t _pmInit(std::intptr_t)
+{
     guarded("_pmInit", [] {
-        if (fmMain) return;
+        if (fmMain)
+            return;
         GraphicsStarter::start();
         Application& application = Application::instance();
         application.initialize();
@@ -57,20 +61,24 @@ std::int32_t _pmInit(std::intptr_t) {
     return fmMain ? 0 : kFailed;
 }
 
-std::intptr_t _pmGetHandle() {
+std::intptr_t _pmGetHandle()
+{
     std::intptr_t handle = -1;
     guarded("_pmGetHandle", [&] {
-        if (fmMain) handle = fmMain->nativeWindow();
+        if (fmMain)
+            handle = fmMain->nativeWindow();
     });
     return handle;
 }
 
 // Both native windows go into the parent before they are mapped: mapped
 // first, an override-redirect window would flash on the screen's root.
-std::int32_t _pmRun(std::intptr_t parent) {
+std::int32_t _pmRun(std::intptr_t parent)
+{
     std::int32_t result = kFailed;
     guarded("_pmRun", [&] {
-        if (!fmMain) return;
+        if (!fmMain)
+            return;
         Application& application = Application::instance();
         application.initialize();
         fmMain->createNativeWindow();
@@ -94,9 +102,11 @@ std::int32_t _pmRun(std::intptr_t parent) {
 
 // The closed form and its parameter window are destroyed with the hidden
 // window, so that starts and returns leave no memory behind.
-std::int32_t _pmDone() {
+std::int32_t _pmDone()
+{
     guarded("_pmDone", [] {
-        if (!fmMain) return;
+        if (!fmMain)
+            return;
         TfmMain* form = fmMain;
         fmMain = nullptr;
         guarded("_pmDone: close", [form] { form->close(); });

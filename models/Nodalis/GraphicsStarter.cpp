@@ -8,7 +8,8 @@ namespace nodalis {
 bool GraphicsStarter::started_ = false;
 std::uintptr_t GraphicsStarter::token_ = 0;
 
-void GraphicsStarter::start() {
+void GraphicsStarter::start()
+{
     started_ = false;
     if (GraphicsRuntime::probe() == GraphicsRuntime::Status::NotInitialized) {
         token_ = GraphicsRuntime::startup();
@@ -16,9 +17,11 @@ void GraphicsStarter::start() {
     }
 }
 
-void GraphicsStarter::stop() {
+void GraphicsStarter::stop()
+{
     TextResources::release();
-    if (started_) GraphicsRuntime::shutdown(token_);
+    if (started_)
+        GraphicsRuntime::shutdown(token_);
 }
 
 }  // namespace nodalis

@@ -3,13 +3,14 @@
 #include "toolkit/FastLineSeries.h"
 #include "toolkit/NumberFormat.h"
 
-
 namespace nodalis {
 
-std::string OscillogramTable::build(const Column (&columns)[3], const NumberFormat& format) {
+std::string OscillogramTable::build(const Column (&columns)[3], const NumberFormat& format)
+{
     const char* kLineEnd = "\r\n";
     std::string table = "t, с\t";
-    for (const Column& column : columns) table += "Амплитуда(" + column.height + ")\t";
+    for (const Column& column : columns)
+        table += "Амплитуда(" + column.height + ")\t";
     table += kLineEnd;
     const std::size_t rows = columns[0].series.count();
     for (std::size_t row = 0; row < rows; ++row) {
@@ -17,7 +18,8 @@ std::string OscillogramTable::build(const Column (&columns)[3], const NumberForm
         for (const Column& column : columns) {
             table += '\t';
             // The series grow together; a shorter one leaves its cell empty.
-            if (row < column.series.count()) table += format.format(column.series.y(row), "0.000");
+            if (row < column.series.count())
+                table += format.format(column.series.y(row), "0.000");
         }
         table += kLineEnd;
     }

@@ -29,7 +29,8 @@ constexpr double kMarkerThickness = 4;
 constexpr double kTwoPi = 6.283185307179586;
 constexpr Padding kChartMargins{0, 15, 1, 0};
 
-Action::Definition modeling(const char* text, const char* hint, int image, bool autoCheck) {
+Action::Definition modeling(const char* text, const char* hint, int image, bool autoCheck)
+{
     return {text, hint, "Modeling", image, autoCheck};
 }
 
@@ -47,7 +48,8 @@ TfmMain::TfmMain()
       acModelProperties({"Свойства", "Изменить параметры модели", "Model", 7, false}),
       sdPics("Экспорт", "BMP-файлы (*.bmp)|*.bmp|Все файлы (*.*)|*.*", "png"),
       sdText("Экспорт", "CSV-файлы (*.csv)|*.csv|Все файлы (*.*)|*.*", "csv"),
-      stringWave(kHistorySamples) {
+      stringWave(kHistorySamples)
+{
     ToolBarImages::fill(ilMain);
     client().setPadding({0, 0, 1, 1});
     setOnClose([this] { FormClose(); });
@@ -86,7 +88,8 @@ TfmMain::TfmMain()
         panels[n]->tagObject = texts[n];
         texts[n]->tagObject = curves[n];
         handles[n]->tagFloat = heights[n];
-        handles[n]->setOnTrack([this](SelectionPoint& sender, double& x, double& y) { SelectionPointTrack(sender, x, y); });
+        handles[n]->setOnTrack(
+            [this](SelectionPoint& sender, double& x, double& y) { SelectionPointTrack(sender, x, y); });
     }
     for (LineChart* chart : {chPos0, chPos1, chPos2}) {
         chart->setOnZoom([this, chart] { OnOscZoom(chart); });
@@ -95,7 +98,8 @@ TfmMain::TfmMain()
         chart->setOnPaint([this, chart](cairo_t* canvas) { OnPaintDrawMarker(chart, canvas); });
     }
 
-    if (!fmSettings) fmSettings = &createForm<TfmSettings>();
+    if (!fmSettings)
+        fmSettings = &createForm<TfmSettings>();
     WaveSeries->setActive(false);
     AddSeries->setActive(false);
 
@@ -113,9 +117,13 @@ TfmMain::TfmMain()
     UpdateActions();
 }
 
-TfmMain::~TfmMain() { FreeHistory(); }
+TfmMain::~TfmMain()
+{
+    FreeHistory();
+}
 
-void TfmMain::buildToolBar() {
+void TfmMain::buildToolBar()
+{
     tlbMain = &client().add<Panel>();
     tlbMain->setBackground(0xE8E8E8);
     tlbMain->setHeight(52);
@@ -138,7 +146,8 @@ void TfmMain::buildToolBar() {
     lbPos->setAutoSize(true);
 }
 
-void TfmMain::buildWaveChart() {
+void TfmMain::buildWaveChart()
+{
     XYChart = &Panel1->add<LineChart>();
     XYChart->setMargins(kChartMargins);
     XYChart->leftAxis().setLabelPattern("#,##0.####");
@@ -154,7 +163,8 @@ void TfmMain::buildWaveChart() {
     ResultSeries->setPenWidth(3);
 }
 
-void TfmMain::buildProbeStrip() {
+void TfmMain::buildProbeStrip()
+{
     pnConnection = &Panel1->add<Panel>();
     pnConnection->setBounds({434, 1, 50, 540});
     auto line = [this] {
@@ -181,7 +191,8 @@ void TfmMain::buildProbeStrip() {
     selpnt2 = handle();
 }
 
-LineChart& TfmMain::oscillogram(Panel& panel, FastLineSeries*& series) {
+LineChart& TfmMain::oscillogram(Panel& panel, FastLineSeries*& series)
+{
     LineChart& chart = panel.add<LineChart>();
     chart.setMargins(kChartMargins);
     chart.bottomAxis().setPositionPercent(50);
@@ -193,7 +204,8 @@ LineChart& TfmMain::oscillogram(Panel& panel, FastLineSeries*& series) {
     return chart;
 }
 
-void TfmMain::buildOscillograms() {
+void TfmMain::buildOscillograms()
+{
     pnOsc = &Panel1->add<Panel>();
     pnOsc0 = &pnOsc->add<Panel>();
     pnOsc0->setHeight(120);
@@ -209,9 +221,13 @@ void TfmMain::buildOscillograms() {
     pnOsc->setOnResize([this] { pnOscResize(); });
 }
 
-void TfmMain::FreeHistory() { pointHistory.reset(); }
+void TfmMain::FreeHistory()
+{
+    pointHistory.reset();
+}
 
-void TfmMain::UpdateActions() {
+void TfmMain::UpdateActions()
+{
     const bool running = tmModeling->enabled();
     const bool paused = !running && acModelingPause.checked();
     acModelingStart.setEnabled(!running && !paused);
@@ -223,7 +239,8 @@ void TfmMain::UpdateActions() {
     sbModelingPause->setPressed(acModelingPause.checked());
 }
 
-void TfmMain::ResetModel() {
+void TfmMain::ResetModel()
+{
     frontDistance = 0;
     cellsAdvanced = 0;
     markerTime = -1;
@@ -250,27 +267,33 @@ void TfmMain::ResetModel() {
     const double span = XYChart->leftAxis().maximum() - XYChart->leftAxis().minimum();
     for (FastLineSeries* series : {WaveSeries, AddSeries, ResultSeries}) {
         series->beginUpdate();
-        for (int i = 0; i < kGridPoints; ++i) series->add(0, i * span / (kGridPoints - 1));
+        for (int i = 0; i < kGridPoints; ++i)
+            series->add(0, i * span / (kGridPoints - 1));
         series->endUpdate();
     }
     stringWave.reset();
     if (pointHistory) {
-        for (auto entry = pointHistory->rbegin(); entry != pointHistory->rend(); ++entry) (*entry)->clear();
+        for (auto entry = pointHistory->rbegin(); entry != pointHistory->rend(); ++entry)
+            (*entry)->clear();
     }
     PlaceProbe(selpnt0);
     PlaceProbe(selpnt1);
     PlaceProbe(selpnt2);
 }
 
-void TfmMain::PlaceProbe(SelectionPoint* handle) {
-    if (!handle) return;
+void TfmMain::PlaceProbe(SelectionPoint* handle)
+{
+    if (!handle)
+        return;
     double x = 0;
     double y = handle->parent().height() * (1 - handle->tagFloat);
     handle->setPosition(x, y);
-    if (handle->onTrack()) handle->onTrack()(*handle, x, y);
+    if (handle->onTrack())
+        handle->onTrack()(*handle, x, y);
 }
 
-WaveParameters TfmMain::readParameters() const {
+WaveParameters TfmMain::readParameters() const
+{
     WaveParameters parameters;
     parameters.amplitude = std::trunc(fmSettings->sbxAmp.value());
     parameters.omega = fmSettings->sbxFreq.value() * kTwoPi;
@@ -283,19 +306,26 @@ WaveParameters TfmMain::readParameters() const {
     return parameters;
 }
 
-void TfmMain::tmModelingTimer() {
-    if (!fmSettings || !pointHistory) return;
+void TfmMain::tmModelingTimer()
+{
+    if (!fmSettings || !pointHistory)
+        return;
     const WaveParameters parameters = readParameters();
     // Refused before a start or a step; locked while running.
-    if (parameters.speed <= 0) return;
+    if (parameters.speed <= 0)
+        return;
     const double dx = parameters.length / StringWave::kTop;
     const double front = frontDistance + parameters.speed * parameters.tickTime;
     // The smallest k with (cellsAdvanced + k) * dx > front.
-    std::int64_t steps = std::max<std::int64_t>(0, static_cast<std::int64_t>(std::floor(front / dx)) + 1 - cellsAdvanced);
-    while (static_cast<double>(cellsAdvanced + steps) * dx <= front) ++steps;
-    while (steps > 0 && static_cast<double>(cellsAdvanced + steps - 1) * dx > front) --steps;
+    std::int64_t steps =
+        std::max<std::int64_t>(0, static_cast<std::int64_t>(std::floor(front / dx)) + 1 - cellsAdvanced);
+    while (static_cast<double>(cellsAdvanced + steps) * dx <= front)
+        ++steps;
+    while (steps > 0 && static_cast<double>(cellsAdvanced + steps - 1) * dx > front)
+        --steps;
 
-    for (FastLineSeries* series : {WaveSeries, AddSeries, ResultSeries}) series->beginUpdate();
+    for (FastLineSeries* series : {WaveSeries, AddSeries, ResultSeries})
+        series->beginUpdate();
     stringWave.advance(parameters, cellsAdvanced, steps, front >= parameters.length, front >= 2 * parameters.length);
     // Each history takes its tick's samples at once.
     const std::size_t recorded = stringWave.recordedSteps();
@@ -317,12 +347,14 @@ void TfmMain::tmModelingTimer() {
     RefreshProbe(selpnt0);
     cellsAdvanced += steps;
     frontDistance = static_cast<double>(cellsAdvanced) * dx;
-    for (FastLineSeries* series : {WaveSeries, AddSeries, ResultSeries}) series->endUpdate();
+    for (FastLineSeries* series : {WaveSeries, AddSeries, ResultSeries})
+        series->endUpdate();
 }
 
-bool TfmMain::probeChain(SelectionPoint* handle, Line*& line, Panel*& panel, Text*& text,
-                         FastLineSeries*& series) const {
-    if (!handle) return false;
+bool TfmMain::probeChain(SelectionPoint* handle, Line*& line, Panel*& panel, Text*& text, FastLineSeries*& series) const
+{
+    if (!handle)
+        return false;
     line = dynamic_cast<Line*>(handle->tagObject);
     panel = line ? dynamic_cast<Panel*>(line->tagObject) : nullptr;
     text = panel ? dynamic_cast<Text*>(panel->tagObject) : nullptr;
@@ -330,16 +362,19 @@ bool TfmMain::probeChain(SelectionPoint* handle, Line*& line, Panel*& panel, Tex
     return series != nullptr;
 }
 
-void TfmMain::SelectionPointTrack(SelectionPoint& sender, double& x, double& y) {
+void TfmMain::SelectionPointTrack(SelectionPoint& sender, double& x, double& y)
+{
     x = 0;
     Line* line = nullptr;
     Panel* panel = nullptr;
     Text* text = nullptr;
     FastLineSeries* series = nullptr;
-    if (!probeChain(&sender, line, panel, text, series) || !fmSettings) return;
+    if (!probeChain(&sender, line, panel, text, series) || !fmSettings)
+        return;
     const double stripHeight = pnConnection->height();
     const double stripWidth = pnConnection->width();
-    if (stripHeight <= 0) return;
+    if (stripHeight <= 0)
+        return;
     // Kept on the strip: a handle left beyond its ends could not be taken
     // again.
     y = std::clamp(y, 0.0, stripHeight);
@@ -350,8 +385,10 @@ void TfmMain::SelectionPointTrack(SelectionPoint& sender, double& x, double& y) 
     // would let every placement creep one point higher.
     const double wanted = length * sender.tagFloat - 1e-8 - length * std::numeric_limits<float>::epsilon();
     int index = wanted <= 0 ? 0 : static_cast<int>(std::ceil(wanted / dx));
-    while (index > 0 && (index - 1) * dx >= wanted) --index;
-    while (index < StringWave::kTop && index * dx < wanted) ++index;
+    while (index > 0 && (index - 1) * dx >= wanted)
+        --index;
+    while (index < StringWave::kTop && index * dx < wanted)
+        ++index;
     index = std::min(index, StringWave::kTop);
     text->setText(NumberFormat::user().format(index * dx, "0.000"));
     sender.tagFloat = static_cast<float>(index * dx / length);
@@ -373,16 +410,20 @@ void TfmMain::SelectionPointTrack(SelectionPoint& sender, double& x, double& y) 
     }
 }
 
-void TfmMain::RefreshProbe(SelectionPoint* handle) {
+void TfmMain::RefreshProbe(SelectionPoint* handle)
+{
     Line* line = nullptr;
     Panel* panel = nullptr;
     Text* text = nullptr;
     FastLineSeries* series = nullptr;
-    if (!probeChain(handle, line, panel, text, series) || !pointHistory) return;
-    if (handle->tag < 0 || handle->tag >= static_cast<int>(pointHistory->size())) return;
+    if (!probeChain(handle, line, panel, text, series) || !pointHistory)
+        return;
+    if (handle->tag < 0 || handle->tag >= static_cast<int>(pointHistory->size()))
+        return;
     series->assignValues(*(*pointHistory)[handle->tag]);
     LineChart* chart = series->chart();
-    if (!chart || series->count() == 0) return;
+    if (!chart || series->count() == 0)
+        return;
     ChartAxis& time = chart->bottomAxis();
     const double newest = series->maxX();
     if (newest > time.maximum()) {
@@ -391,23 +432,31 @@ void TfmMain::RefreshProbe(SelectionPoint* handle) {
     }
 }
 
-void TfmMain::OnOscZoom(LineChart* sender) {
-    if (!sender) return;
+void TfmMain::OnOscZoom(LineChart* sender)
+{
+    if (!sender)
+        return;
     ChartAxis& time = sender->bottomAxis();
     time.setIncrement((time.maximum() - time.minimum()) / 10);
 }
 
-void TfmMain::SetMarkerOnClick(LineChart* sender) {
-    if (!sender || tmModeling->enabled()) return;
+void TfmMain::SetMarkerOnClick(LineChart* sender)
+{
+    if (!sender || tmModeling->enabled())
+        return;
     double x = 0;
     double y = 0;
-    if (!sender->pointerPosition(x, y)) return;
-    if (!sender->plotRect().contains(x, y)) return;
+    if (!sender->pointerPosition(x, y))
+        return;
+    if (!sender->plotRect().contains(x, y))
+        return;
     markerTime = sender->series(0).xScreenToValue(x);
 }
 
-void TfmMain::OnPaintDrawMarker(LineChart* sender, cairo_t* canvas) {
-    if (!sender || tmModeling->enabled()) return;
+void TfmMain::OnPaintDrawMarker(LineChart* sender, cairo_t* canvas)
+{
+    if (!sender || tmModeling->enabled())
+        return;
     if (markerTime < 0) {
         lbPos->setVisible(false);
         return;
@@ -425,8 +474,10 @@ void TfmMain::OnPaintDrawMarker(LineChart* sender, cairo_t* canvas) {
     tmUpdate->setEnabled(true);
 }
 
-void TfmMain::tmUpdateTimer() {
-    for (LineChart* chart : {chPos0, chPos1, chPos2}) chart->invalidate();
+void TfmMain::tmUpdateTimer()
+{
+    for (LineChart* chart : {chPos0, chPos1, chPos2})
+        chart->invalidate();
     lbPos->setAutoSize(false);
     lbPos->setText("Положение = " + NumberFormat::user().format(markerTime, "0.000###"));
     lbPos->setAutoSize(true);
@@ -436,7 +487,8 @@ void TfmMain::tmUpdateTimer() {
 
 // A speed of 0 can be entered, but the time per cell, the source phase and
 // the oscillograms' time axis divide by it.
-bool TfmMain::speedAllowsModeling() const {
+bool TfmMain::speedAllowsModeling() const
+{
     if (fmSettings && fmSettings->sbxSpeed.value() <= 0) {
         MessageBox::warning(*this, "Скорость волны должна быть положительной.");
         return false;
@@ -444,8 +496,10 @@ bool TfmMain::speedAllowsModeling() const {
     return true;
 }
 
-void TfmMain::acModelingStartExecute() {
-    if (!speedAllowsModeling()) return;
+void TfmMain::acModelingStartExecute()
+{
+    if (!speedAllowsModeling())
+        return;
     PlaceProbe(selpnt0);
     PlaceProbe(selpnt1);
     PlaceProbe(selpnt2);
@@ -453,33 +507,43 @@ void TfmMain::acModelingStartExecute() {
     tmModeling->setEnabled(true);
     acModelingPause.setChecked(false);
     UpdateActions();
-    if (fmSettings) fmSettings->LockParams();
+    if (fmSettings)
+        fmSettings->LockParams();
 }
 
-void TfmMain::acModelingStopExecute() {
+void TfmMain::acModelingStopExecute()
+{
     tmModeling->setEnabled(false);
     acModelingPause.setChecked(false);
     UpdateActions();
-    if (fmSettings) fmSettings->UnlockParams();
+    if (fmSettings)
+        fmSettings->UnlockParams();
 }
 
-void TfmMain::acModelingPauseExecute() {
+void TfmMain::acModelingPauseExecute()
+{
     tmModeling->setEnabled(!acModelingPause.checked());
     UpdateActions();
 }
 
-void TfmMain::acModelingStepForwardExecute() {
-    if (speedAllowsModeling()) tmModelingTimer();
+void TfmMain::acModelingStepForwardExecute()
+{
+    if (speedAllowsModeling())
+        tmModelingTimer();
 }
 
 // The model keeps no earlier states: a step back advances it like a step
 // forward.
-void TfmMain::acModelingStepBackExecute() {
-    if (speedAllowsModeling()) tmModelingTimer();
+void TfmMain::acModelingStepBackExecute()
+{
+    if (speedAllowsModeling())
+        tmModelingTimer();
 }
 
-void TfmMain::acModelPropertiesExecute() {
-    if (!fmSettings) fmSettings = &Application::instance().createForm<TfmSettings>();
+void TfmMain::acModelPropertiesExecute()
+{
+    if (!fmSettings)
+        fmSettings = &Application::instance().createForm<TfmSettings>();
     if (!fmSettings->visible()) {
         int x = 0;
         int y = 0;
@@ -490,7 +554,8 @@ void TfmMain::acModelPropertiesExecute() {
 }
 
 // A file that cannot be written is told to the user, never passed over.
-void TfmMain::acExportPictureExecute() {
+void TfmMain::acExportPictureExecute()
+{
     sdPics.setFilter(PictureCodecs::filterString());
     while (sdPics.execute(*this)) {
         Bitmap picture(static_cast<int>(Panel1->width()), static_cast<int>(Panel1->height()));
@@ -509,9 +574,12 @@ void TfmMain::acExportPictureExecute() {
     }
 }
 
-void TfmMain::acExportTextExecute() {
-    if (!sdText.execute(*this)) return;
-    const OscillogramTable::Column columns[3] = {{txt2->text(), *lnPos2}, {txt1->text(), *lnPos1}, {txt0->text(), *lnPos0}};
+void TfmMain::acExportTextExecute()
+{
+    if (!sdText.execute(*this))
+        return;
+    const OscillogramTable::Column columns[3] = {
+        {txt2->text(), *lnPos2}, {txt1->text(), *lnPos1}, {txt0->text(), *lnPos0}};
     const std::string table = OscillogramTable::build(columns, NumberFormat::user());
     try {
         FileReplacement file(sdText.fileName());
@@ -522,7 +590,8 @@ void TfmMain::acExportTextExecute() {
     }
 }
 
-void TfmMain::FormClose() {
+void TfmMain::FormClose()
+{
     tmModeling->setEnabled(false);
     if (fmSettings) {
         fmSettings->close();
@@ -531,13 +600,18 @@ void TfmMain::FormClose() {
     FreeHistory();
 }
 
-void TfmMain::Panel1Resize() {
+void TfmMain::Panel1Resize()
+{
     XYChart->setWidth((Panel1->width() - pnConnection->width()) / 2);
 }
 
-void TfmMain::XYChartResize() { tmResize->setEnabled(true); }
+void TfmMain::XYChartResize()
+{
+    tmResize->setEnabled(true);
+}
 
-void TfmMain::tmResizeTimer() {
+void TfmMain::tmResizeTimer()
+{
     const Rect plot = XYChart->plotRect();
     pnConnection->setBounds({plot.right() + 2, plot.y, pnConnection->width(), plot.height + 4});
     pnOsc->setBounds({pnConnection->x() + pnConnection->width() - 1, pnConnection->y(),
@@ -545,9 +619,11 @@ void TfmMain::tmResizeTimer() {
     tmResize->setEnabled(false);
 }
 
-void TfmMain::pnOscResize() {
+void TfmMain::pnOscResize()
+{
     const double third = pnOsc->height() / 3;
-    for (Panel* panel : {pnOsc0, pnOsc1, pnOsc2}) panel->setHeight(third);
+    for (Panel* panel : {pnOsc0, pnOsc1, pnOsc2})
+        panel->setHeight(third);
     PlaceProbe(selpnt0);
     PlaceProbe(selpnt1);
     PlaceProbe(selpnt2);

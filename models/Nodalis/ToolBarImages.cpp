@@ -13,7 +13,8 @@ namespace {
 
 using Painter = std::function<void(cairo_t*)>;
 
-GdkPixbuf* picture(const Painter& paint) {
+GdkPixbuf* picture(const Painter& paint)
+{
     cairo_surface_t* surface =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ToolBarImages::kSize, ToolBarImages::kSize);
     cairo_t* cr = cairo_create(surface);
@@ -25,7 +26,8 @@ GdkPixbuf* picture(const Painter& paint) {
     return pixbuf;
 }
 
-void fillAndOutline(cairo_t* cr, unsigned fill, unsigned outline) {
+void fillAndOutline(cairo_t* cr, unsigned fill, unsigned outline)
+{
     setSourceColor(cr, fill);
     cairo_fill_preserve(cr);
     setSourceColor(cr, outline);
@@ -33,37 +35,43 @@ void fillAndOutline(cairo_t* cr, unsigned fill, unsigned outline) {
     cairo_stroke(cr);
 }
 
-void triangle(cairo_t* cr, double left, double right, double top, double bottom) {
+void triangle(cairo_t* cr, double left, double right, double top, double bottom)
+{
     cairo_move_to(cr, left, top);
     cairo_line_to(cr, right, (top + bottom) / 2);
     cairo_line_to(cr, left, bottom);
     cairo_close_path(cr);
 }
 
-void start(cairo_t* cr) {
+void start(cairo_t* cr)
+{
     triangle(cr, 6.5, 19.5, 4.5, 19.5);
     fillAndOutline(cr, 0x3CB043, 0x1E6B24);
 }
 
-void stop(cairo_t* cr) {
+void stop(cairo_t* cr)
+{
     cairo_rectangle(cr, 5.5, 5.5, 13, 13);
     fillAndOutline(cr, 0xD9403A, 0x8A1F1B);
 }
 
-void pause(cairo_t* cr) {
+void pause(cairo_t* cr)
+{
     cairo_rectangle(cr, 6.5, 5.5, 4, 13);
     cairo_rectangle(cr, 13.5, 5.5, 4, 13);
     fillAndOutline(cr, 0x3A7BD5, 0x1F4A85);
 }
 
-void stepForward(cairo_t* cr) {
+void stepForward(cairo_t* cr)
+{
     triangle(cr, 4.5, 14.5, 5.5, 18.5);
     fillAndOutline(cr, 0x3A7BD5, 0x1F4A85);
     cairo_rectangle(cr, 16.5, 5.5, 3, 13);
     fillAndOutline(cr, 0x3A7BD5, 0x1F4A85);
 }
 
-void stepBack(cairo_t* cr) {
+void stepBack(cairo_t* cr)
+{
     cairo_save(cr);
     cairo_translate(cr, 24, 0);
     cairo_scale(cr, -1, 1);
@@ -71,7 +79,8 @@ void stepBack(cairo_t* cr) {
     cairo_restore(cr);
 }
 
-void exportPicture(cairo_t* cr) {
+void exportPicture(cairo_t* cr)
+{
     cairo_rectangle(cr, 3.5, 5.5, 17, 13);
     fillAndOutline(cr, 0xFFFFFF, 0x505050);
     cairo_move_to(cr, 4.5, 17.5);
@@ -86,7 +95,8 @@ void exportPicture(cairo_t* cr) {
     cairo_fill(cr);
 }
 
-void exportText(cairo_t* cr) {
+void exportText(cairo_t* cr)
+{
     cairo_move_to(cr, 5.5, 2.5);
     cairo_line_to(cr, 14.5, 2.5);
     cairo_line_to(cr, 18.5, 6.5);
@@ -103,7 +113,8 @@ void exportText(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-void properties(cairo_t* cr) {
+void properties(cairo_t* cr)
+{
     cairo_set_line_width(cr, 1.6);
     const double knobs[] = {8, 15, 11};
     for (int i = 0; i < 3; ++i) {
@@ -120,10 +131,10 @@ void properties(cairo_t* cr) {
 
 }  // namespace
 
-void ToolBarImages::fill(ImageList& images) {
-    for (const Painter& paint : {Painter(start), Painter(stop), Painter(pause), Painter(stepForward),
-                                 Painter(stepBack), Painter(exportPicture), Painter(exportText),
-                                 Painter(properties)})
+void ToolBarImages::fill(ImageList& images)
+{
+    for (const Painter& paint : {Painter(start), Painter(stop), Painter(pause), Painter(stepForward), Painter(stepBack),
+                                 Painter(exportPicture), Painter(exportText), Painter(properties)})
         images.add(picture(paint));
 }
 

@@ -2,7 +2,7 @@
 #include "ModelDefinition.h"
 #include "Widget.h"
 
-QWidget *createModelWindow()
+QWidget* createModelWindow()
 {
     return new Widget;
 }

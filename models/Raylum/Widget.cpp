@@ -30,10 +30,9 @@ QString number(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
-} // namespace
+}  // namespace
 
-Widget::Widget(QWidget *parent)
-    : QWidget(parent)
+Widget::Widget(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Квантикон - Геометрическая Оптика"));
     setMinimumSize(600, 400);
@@ -80,54 +79,54 @@ void Widget::setupControls()
     leftCaption = namedLabel("leftCaption", QStringLiteral("ЛЕВАЯ\t"));
     rightCaption = namedLabel("rightCaption", QStringLiteral("ПРАВАЯ\t"));
 
-    for (QComboBox *box : {leftSurfaceBox, rightSurfaceBox}) {
+    for (QComboBox* box : {leftSurfaceBox, rightSurfaceBox}) {
         connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &Widget::setLense);
         connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &Widget::reset);
     }
-    const QSlider *sliders[] = {leftCurvatureSlider, rightCurvatureSlider, beamSlider, indexSlider};
-    for (const QSlider *slider : sliders)
+    const QSlider* sliders[] = {leftCurvatureSlider, rightCurvatureSlider, beamSlider, indexSlider};
+    for (const QSlider* slider : sliders)
         connect(slider, &QSlider::valueChanged, this, &Widget::getSliders);
-    for (const QSlider *slider : sliders)
+    for (const QSlider* slider : sliders)
         connect(slider, &QSlider::valueChanged, this, &Widget::reset);
     setNewCircuit(1);
 }
 
 void Widget::setupLayout()
 {
-    auto *leftRow = new QHBoxLayout;
+    auto* leftRow = new QHBoxLayout;
     leftRow->addWidget(leftCaption);
     leftRow->addWidget(leftSurfaceBox);
     leftRow->addWidget(leftRadiusLabel);
     leftRow->addWidget(leftCurvatureSlider);
 
-    auto *rightRow = new QHBoxLayout;
+    auto* rightRow = new QHBoxLayout;
     rightRow->addWidget(rightCaption);
     rightRow->addWidget(rightSurfaceBox);
     rightRow->addWidget(rightRadiusLabel);
     rightRow->addWidget(rightCurvatureSlider);
 
-    auto *beamRow = new QHBoxLayout;
+    auto* beamRow = new QHBoxLayout;
     beamRow->addWidget(thicknessLabel);
     beamRow->addWidget(beamLabel);
     beamRow->addWidget(beamSlider);
 
-    auto *indexRow = new QHBoxLayout;
+    auto* indexRow = new QHBoxLayout;
     indexRow->addWidget(indexLabel);
     indexRow->addWidget(indexSlider);
 
-    auto *runRow = new QHBoxLayout;
+    auto* runRow = new QHBoxLayout;
     runRow->addWidget(timeCaption);
     runRow->addWidget(runButton);
     runRow->addWidget(copyButton);
     runRow->addWidget(resetButton);
-    auto *layersRow = new QHBoxLayout;
+    auto* layersRow = new QHBoxLayout;
     layersRow->addWidget(normalsBox);
     layersRow->addWidget(reverseRaysBox);
-    auto *buttons = new QVBoxLayout;
+    auto* buttons = new QVBoxLayout;
     buttons->addLayout(runRow);
     buttons->addLayout(layersRow);
 
-    auto *layout = new QVBoxLayout;
+    auto* layout = new QVBoxLayout;
     layout->addLayout(leftRow);
     layout->addLayout(rightRow);
     layout->addLayout(beamRow);
@@ -162,7 +161,7 @@ void Widget::reset()
 void Widget::replot()
 {
     if (running && !bench.rays().empty()) {
-        const Ray &first = bench.rays().front();
+        const Ray& first = bench.rays().front();
         if (std::fabs(static_cast<float>(first.position.x)) > stopDistance)
             startStopTimer();
         bench.traceRays(timeStep);
@@ -174,9 +173,12 @@ QString Widget::radiusText(int surfaceIndex, float curvature) const
 {
     const QString text = QStringLiteral(" сторона линзы с радиусом кривизны R = ");
     switch (surfaceIndex + 1) {
-    case Concave: return text + number(-1 / curvature, 3) + QStringLiteral(" см ");
-    case Flat: return text + QStringLiteral("inf.");
-    default: return text + number(1 / curvature, 3) + QStringLiteral(" см ");
+        case Concave:
+            return text + number(-1 / curvature, 3) + QStringLiteral(" см ");
+        case Flat:
+            return text + QStringLiteral("inf.");
+        default:
+            return text + number(1 / curvature, 3) + QStringLiteral(" см ");
     }
 }
 
@@ -187,14 +189,14 @@ void Widget::getSliders()
     lens.beamHalfWidth = LensParameters::fromSlider(beamSlider->value());
     lens.refractiveIndex = LensParameters::fromSlider(indexSlider->value());
 
-    const float thickness = halfThickness(leftSurfaceBox->currentIndex() + 1, lens.leftCurvature)
-                            + halfThickness(rightSurfaceBox->currentIndex() + 1, lens.rightCurvature);
+    const float thickness = halfThickness(leftSurfaceBox->currentIndex() + 1, lens.leftCurvature) +
+                            halfThickness(rightSurfaceBox->currentIndex() + 1, lens.rightCurvature);
     leftRadiusLabel->setText(radiusText(leftSurfaceBox->currentIndex(), lens.leftCurvature));
     rightRadiusLabel->setText(radiusText(rightSurfaceBox->currentIndex(), lens.rightCurvature));
-    beamLabel->setText(QStringLiteral("\tДиаметр падающего пучка = ") + number(4.0 * lens.beamHalfWidth, 3)
-                       + QStringLiteral(" см"));
-    indexLabel->setText(QStringLiteral("Показатель преломления материала линзы n = ")
-                        + number(lens.refractiveIndex, 2) + QStringLiteral(" ед."));
+    beamLabel->setText(QStringLiteral("\tДиаметр падающего пучка = ") + number(4.0 * lens.beamHalfWidth, 3) +
+                       QStringLiteral(" см"));
+    indexLabel->setText(QStringLiteral("Показатель преломления материала линзы n = ") +
+                        number(lens.refractiveIndex, 2) + QStringLiteral(" ед."));
     thicknessLabel->setText(QStringLiteral("Толщина линзы d = ") + number(2.0 * thickness, 3) + QStringLiteral(" см"));
 }
 
@@ -208,8 +210,8 @@ void Widget::setNewCircuit(int)
 {
     if (running)
         startStopTimer();
-    for (QWidget *control : std::initializer_list<QWidget *>{leftCurvatureSlider, rightCurvatureSlider, beamSlider,
-                                                             indexSlider, runButton})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{leftCurvatureSlider, rightCurvatureSlider, beamSlider, indexSlider, runButton})
         control->setEnabled(true);
     resetModel();
     getSliders();
@@ -220,12 +222,12 @@ void Widget::copyToClipboard()
     QApplication::clipboard()->setImage(scene->grab().toImage(), QClipboard::Clipboard);
 }
 
-void Widget::keyPressEvent(QKeyEvent *event)
+void Widget::keyPressEvent(QKeyEvent* event)
 {
     closeOnEscape(*this, *event);
 }
 
-void Widget::closeEvent(QCloseEvent *event)
+void Widget::closeEvent(QCloseEvent* event)
 {
     refuseClose(*event);
 }

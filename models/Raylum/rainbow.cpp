@@ -34,10 +34,9 @@ int rounded(double value)
     return static_cast<int>(std::lround(value));
 }
 
-} // namespace
+}  // namespace
 
-rainbow::rainbow(const LensBench &bench, QWidget *parent)
-    : QWidget(parent), bench(bench)
+rainbow::rainbow(const LensBench& bench, QWidget* parent) : QWidget(parent), bench(bench)
 {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
 }
@@ -52,7 +51,7 @@ void rainbow::toogleShowReverseRays(bool isShown)
     showReverseRays = isShown;
 }
 
-void rainbow::mousePressEvent(QMouseEvent *event)
+void rainbow::mousePressEvent(QMouseEvent* event)
 {
     const QPointF position = event->localPos();
     if (event->button() == Qt::LeftButton) {
@@ -65,7 +64,7 @@ void rainbow::mousePressEvent(QMouseEvent *event)
     }
 }
 
-void rainbow::mouseMoveEvent(QMouseEvent *event)
+void rainbow::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF position = event->localPos();
     if (dragging) {
@@ -82,7 +81,7 @@ QPoint rainbow::toPixel(double x, double y) const
     return {truncated(sideX * (x + 1) * 0.25) + panX, truncated(sideY * (1 - y) * 0.25 + sideY * 0.25)};
 }
 
-QPoint rainbow::toPixel(const SpaceVector &v) const
+QPoint rainbow::toPixel(const SpaceVector& v) const
 {
     return toPixel(v.x, v.y);
 }
@@ -91,11 +90,11 @@ QString rainbow::readOut() const
 {
     const double x = 8.0 * (cursorX - panX) / sideX - 2;
     const double y = 2 * (2 - 4.0 * cursorY / sideY);
-    return QStringLiteral("x = ") + QString::number(x, 'f', 2) + QStringLiteral(" см,  y = ")
-           + QString::number(y, 'f', 2) + QStringLiteral(" см");
+    return QStringLiteral("x = ") + QString::number(x, 'f', 2) + QStringLiteral(" см,  y = ") +
+           QString::number(y, 'f', 2) + QStringLiteral(" см");
 }
 
-void rainbow::paintEvent(QPaintEvent *event)
+void rainbow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -117,10 +116,10 @@ void rainbow::paintEvent(QPaintEvent *event)
     drawCross(painter);
 }
 
-void rainbow::drawPaths(QPainter &painter) const
+void rainbow::drawPaths(QPainter& painter) const
 {
     QVector<QPoint> points;
-    for (const Ray &ray : bench.rays()) {
+    for (const Ray& ray : bench.rays()) {
         painter.setPen(pathColour);
         // The newest point is not joined yet.
         const std::size_t joined = ray.path.size() >= 3 ? ray.path.size() - 1 : 0;
@@ -132,7 +131,7 @@ void rainbow::drawPaths(QPainter &painter) const
     }
 }
 
-void rainbow::drawOutline(QPainter &painter) const
+void rainbow::drawOutline(QPainter& painter) const
 {
     painter.setPen(outlineColour);
     const double kLeft = bench.parameters().leftCurvature;
@@ -140,43 +139,43 @@ void rainbow::drawOutline(QPainter &painter) const
     for (float y = -1.0f; y < 1;) {
         const double next = y + 0.1;
         switch (bench.leftSurface) {
-        case Concave:
-            painter.drawLine(toPixel(leftConcave(next, kLeft), next), toPixel(leftConcave(y, kLeft), y));
-            painter.drawLine(toPixel(0, 1), toPixel(-(kLeft + concaveVertex), 1));
-            painter.drawLine(toPixel(0, -1), toPixel(-(kLeft + concaveVertex), -1));
-            break;
-        case Flat:
-            painter.drawLine(toPixel(-kLeft, next), toPixel(-kLeft, y));
-            painter.drawLine(toPixel(0, 1), toPixel(-kLeft, 1));
-            painter.drawLine(toPixel(0, -1), toPixel(-kLeft, -1));
-            break;
-        default:
-            painter.drawLine(toPixel(leftConvex(next, kLeft), next), toPixel(leftConvex(y, kLeft), y));
-            break;
+            case Concave:
+                painter.drawLine(toPixel(leftConcave(next, kLeft), next), toPixel(leftConcave(y, kLeft), y));
+                painter.drawLine(toPixel(0, 1), toPixel(-(kLeft + concaveVertex), 1));
+                painter.drawLine(toPixel(0, -1), toPixel(-(kLeft + concaveVertex), -1));
+                break;
+            case Flat:
+                painter.drawLine(toPixel(-kLeft, next), toPixel(-kLeft, y));
+                painter.drawLine(toPixel(0, 1), toPixel(-kLeft, 1));
+                painter.drawLine(toPixel(0, -1), toPixel(-kLeft, -1));
+                break;
+            default:
+                painter.drawLine(toPixel(leftConvex(next, kLeft), next), toPixel(leftConvex(y, kLeft), y));
+                break;
         }
         switch (bench.rightSurface) {
-        case Concave:
-            painter.drawLine(toPixel(rightConcave(next, kRight), next), toPixel(rightConcave(y, kRight), y));
-            painter.drawLine(toPixel(0, 1), toPixel(kRight + concaveVertex, 1));
-            painter.drawLine(toPixel(0, -1), toPixel(kRight + concaveVertex, -1));
-            break;
-        case Flat:
-            painter.drawLine(toPixel(kRight, next), toPixel(kRight, y));
-            painter.drawLine(toPixel(0, 1), toPixel(kRight, 1));
-            painter.drawLine(toPixel(0, -1), toPixel(kRight, -1));
-            break;
-        default:
-            painter.drawLine(toPixel(rightConvex(next, kRight), next), toPixel(rightConvex(y, kRight), y));
-            break;
+            case Concave:
+                painter.drawLine(toPixel(rightConcave(next, kRight), next), toPixel(rightConcave(y, kRight), y));
+                painter.drawLine(toPixel(0, 1), toPixel(kRight + concaveVertex, 1));
+                painter.drawLine(toPixel(0, -1), toPixel(kRight + concaveVertex, -1));
+                break;
+            case Flat:
+                painter.drawLine(toPixel(kRight, next), toPixel(kRight, y));
+                painter.drawLine(toPixel(0, 1), toPixel(kRight, 1));
+                painter.drawLine(toPixel(0, -1), toPixel(kRight, -1));
+                break;
+            default:
+                painter.drawLine(toPixel(rightConvex(next, kRight), next), toPixel(rightConvex(y, kRight), y));
+                break;
         }
         y = static_cast<float>(next);
     }
 }
 
-void rainbow::drawMarks(QPainter &painter) const
+void rainbow::drawMarks(QPainter& painter) const
 {
     painter.setPen(markColour);
-    for (const Ray &ray : bench.rays()) {
+    for (const Ray& ray : bench.rays()) {
         painter.drawLine(toPixel(ray.leftNormalTo), toPixel(ray.leftNormalFrom));
         painter.drawLine(toPixel(ray.leftTangentTo), toPixel(ray.leftTangentFrom));
         painter.drawLine(toPixel(ray.rightNormalTo), toPixel(ray.rightNormalFrom));
@@ -184,14 +183,14 @@ void rainbow::drawMarks(QPainter &painter) const
     }
 }
 
-void rainbow::drawReverseRays(QPainter &painter) const
+void rainbow::drawReverseRays(QPainter& painter) const
 {
     painter.setPen(reverseColour);
-    for (const Ray &ray : bench.rays())
+    for (const Ray& ray : bench.rays())
         painter.drawLine(toPixel(ray.reverseTo), toPixel(ray.reverseFrom));
 }
 
-void rainbow::drawCross(QPainter &painter) const
+void rainbow::drawCross(QPainter& painter) const
 {
     painter.setPen(crossColour);
     painter.drawLine(cursorX - 15, cursorY, cursorX + 15, cursorY);

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-DenseCurveGraph::DenseCurveGraph(QCPAxis *keyAxis, QCPAxis *valueAxis) : QCPGraph(keyAxis, valueAxis) {}
+DenseCurveGraph::DenseCurveGraph(QCPAxis* keyAxis, QCPAxis* valueAxis) : QCPGraph(keyAxis, valueAxis) {}
 
-void DenseCurveGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &lines) const
+void DenseCurveGraph::drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const
 {
     const QRect clip = clipRect();
     const double span = lines.isEmpty() ? 0.0 : std::fabs(lines.last().x() - lines.first().x());

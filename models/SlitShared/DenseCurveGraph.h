@@ -7,11 +7,10 @@
 // share columns, is drawn as column bands (ColumnBands.h) of the pen's width
 // and colour: what the line covers, at the cost of one rectangle a column
 // however steeply the curve zig-zags.
-class DenseCurveGraph : public QCPGraph
-{
+class DenseCurveGraph : public QCPGraph {
 public:
-    DenseCurveGraph(QCPAxis *keyAxis, QCPAxis *valueAxis);
+    DenseCurveGraph(QCPAxis* keyAxis, QCPAxis* valueAxis);
 
 protected:
-    void drawLinePlot(QCPPainter *painter, const QVector<QPointF> &lines) const override;
+    void drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const override;
 };

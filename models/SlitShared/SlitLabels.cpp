@@ -9,12 +9,12 @@ QString holeWidthLabel(double holeWidth)
 
 QString wavelengthLabel(int sliderValue)
 {
-    return QStringLiteral("Длина волны падающего света (") + QString::asprintf("%3.0f", wavelengthFromSlider(sliderValue))
-           + QStringLiteral(" нм) : ");
+    return QStringLiteral("Длина волны падающего света (") +
+           QString::asprintf("%3.0f", wavelengthFromSlider(sliderValue)) + QStringLiteral(" нм) : ");
 }
 
 QString pointCountLabel(int sliderValue)
 {
-    return QStringLiteral("Точек на графике (") + QString::asprintf("%3.0f", static_cast<double>(sliderValue))
-           + QStringLiteral(" шт.) : ");
+    return QStringLiteral("Точек на графике (") + QString::asprintf("%3.0f", static_cast<double>(sliderValue)) +
+           QStringLiteral(" шт.) : ");
 }

@@ -15,7 +15,7 @@ SlitModel::SlitModel()
     plot_->setObjectName(QStringLiteral("plot"));
     plot_->xAxis->setLabel(QStringLiteral("Координата, мм"));
     plot_->yAxis->setLabel(QStringLiteral("Интенсивность света, ед."));
-    QCPGraph *graph = new DenseCurveGraph(plot_->xAxis, plot_->yAxis);
+    QCPGraph* graph = new DenseCurveGraph(plot_->xAxis, plot_->yAxis);
     plot_->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     graph->setPen(QPen(QColor(0, 110, 40), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     graph->setName(QStringLiteral("Интенсивность"));
@@ -53,7 +53,7 @@ void SlitModel::timer()
     const double halfWidth = zoom.halfWidth();
     scan.run(halfWidth, points, screenIntensity(), band);
 
-    QCPGraph *graph = plot_->graph(0);
+    QCPGraph* graph = plot_->graph(0);
     graph->setData(QVector<double>(scan.keys().begin(), scan.keys().end()),
                    QVector<double>(scan.values().begin(), scan.values().end()), true);
     plot_->xAxis->setRange(-halfWidth * 0.001, halfWidth * 0.001);

@@ -15,8 +15,7 @@ class plotWidget;
 // curve and band, and the wheel zoom. Never shown: it computes the pattern
 // and owns the plot, which the window lays out. A subclass gives the
 // intensity plotted at each screen position.
-class SlitModel : public QWidget
-{
+class SlitModel : public QWidget {
     Q_OBJECT
 
 public:
@@ -26,7 +25,7 @@ public:
     SlitModel();
     ~SlitModel() override;
 
-    plotWidget *plot() const { return plot_.get(); }
+    plotWidget* plot() const { return plot_.get(); }
     double halfWidth() const { return zoom.halfWidth(); }
 
 public slots:

@@ -18,9 +18,9 @@ namespace {
 
 constexpr int spacerWidth = 70;
 
-} // namespace
+}  // namespace
 
-SlitWindow::SlitWindow(const QString &title, int widthMaximum)
+SlitWindow::SlitWindow(const QString& title, int widthMaximum)
 {
     setWindowTitle(title);
     distanceLabel = namedLabel("distanceLabel", QStringLiteral("Расстояние до экрана L = 800 мм"));
@@ -34,24 +34,23 @@ SlitWindow::SlitWindow(const QString &title, int widthMaximum)
     spacerLabel->setFixedWidth(spacerWidth);
 }
 
-QBoxLayout *SlitWindow::controlRow(QLabel *label, const QString &widestText,
-                                   std::initializer_list<QWidget *> controls)
+QBoxLayout* SlitWindow::controlRow(QLabel* label, const QString& widestText, std::initializer_list<QWidget*> controls)
 {
     labelWidth = std::max(labelWidth, label->fontMetrics().horizontalAdvance(widestText) + 4);
     parameterLabels.append(label);
-    for (QLabel *parameterLabel : parameterLabels)
+    for (QLabel* parameterLabel : parameterLabels)
         parameterLabel->setFixedWidth(labelWidth);
-    auto *row = new QHBoxLayout;
+    auto* row = new QHBoxLayout;
     row->addWidget(label);
-    for (QWidget *control : controls)
+    for (QWidget* control : controls)
         row->addWidget(control);
     return row;
 }
 
-void SlitWindow::layOut(SlitModel &model, std::initializer_list<QWidget *> above, QBoxLayout *extraRow)
+void SlitWindow::layOut(SlitModel& model, std::initializer_list<QWidget*> above, QBoxLayout* extraRow)
 {
-    auto *controlColumn = new QVBoxLayout;
-    for (QWidget *control : above)
+    auto* controlColumn = new QVBoxLayout;
+    for (QWidget* control : above)
         controlColumn->addWidget(control);
     controlColumn->addWidget(distanceLabel);
     controlColumn->addLayout(controlRow(widthLabel, holeWidthLabel(1000.0), {widthSlider}));
@@ -61,13 +60,13 @@ void SlitWindow::layOut(SlitModel &model, std::initializer_list<QWidget *> above
     controlColumn->addLayout(controlRow(precisionLabel, pointCountLabel(2000), {precisionSlider}));
     controlColumn->addWidget(spacerLabel);
 
-    auto *controls = new QHBoxLayout;
+    auto* controls = new QHBoxLayout;
     controls->addLayout(controlColumn);
-    auto *column = new QVBoxLayout;
+    auto* column = new QVBoxLayout;
     column->addLayout(controls);
     column->addWidget(model.plot());
     column->addLayout(new QHBoxLayout);
-    auto *layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->addLayout(column);
 
     connect(colorSlider, &QSlider::valueChanged, &model, &SlitModel::setColor);
@@ -76,7 +75,7 @@ void SlitWindow::layOut(SlitModel &model, std::initializer_list<QWidget *> above
     connect(precisionSlider, &QSlider::valueChanged, &model, &SlitModel::buildPlot);
 }
 
-void SlitWindow::start(SlitModel &model)
+void SlitWindow::start(SlitModel& model)
 {
     model.setColor(colorSlider->value());
     model.setPrecision(precisionSlider->value());
@@ -102,12 +101,12 @@ void SlitWindow::updatePlots()
     repaint();
 }
 
-void SlitWindow::keyPressEvent(QKeyEvent *event)
+void SlitWindow::keyPressEvent(QKeyEvent* event)
 {
     closeOnEscape(*this, *event);
 }
 
-void SlitWindow::closeEvent(QCloseEvent *event)
+void SlitWindow::closeEvent(QCloseEvent* event)
 {
     refuseClose(*event);
 }

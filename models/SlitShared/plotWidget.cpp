@@ -23,7 +23,7 @@ int placeWithin(int preferred, int other, int extent, int from, int to)
     return std::max(from, std::min(start, to - extent));
 }
 
-} // namespace
+}  // namespace
 
 plotWidget::plotWidget()
 {
@@ -38,7 +38,7 @@ plotWidget::plotWidget()
     setPlottingHint(QCP::phFastPolylines);
 }
 
-void plotWidget::setSources(const double *band, const int *points, const double *wavelength)
+void plotWidget::setSources(const double* band, const int* points, const double* wavelength)
 {
     bandSource = band;
     pointsSource = points;
@@ -47,25 +47,25 @@ void plotWidget::setSources(const double *band, const int *points, const double 
 
 // The curve stays as last drawn: a repaint shows its kept pixels with the
 // cross and read-out over them.
-void plotWidget::markAt(const QPointF &position)
+void plotWidget::markAt(const QPointF& position)
 {
     markerX = xAxis->pixelToCoord(qRound(position.x()));
     markerY = yAxis->pixelToCoord(qRound(position.y()));
     update();
 }
 
-void plotWidget::mousePressEvent(QMouseEvent *event)
+void plotWidget::mousePressEvent(QMouseEvent* event)
 {
     markAt(event->localPos());
     QCustomPlot::mousePressEvent(event);
 }
 
-void plotWidget::mouseMoveEvent(QMouseEvent *event)
+void plotWidget::mouseMoveEvent(QMouseEvent* event)
 {
     markAt(event->localPos());
 }
 
-void plotWidget::wheelEvent(QWheelEvent *event)
+void plotWidget::wheelEvent(QWheelEvent* event)
 {
     // The vertical wheel zooms; a sideways turn or swipe (no vertical part)
     // and the start or end of a touchpad scroll do not.
@@ -75,7 +75,7 @@ void plotWidget::wheelEvent(QWheelEvent *event)
     emit wheelRotated(delta.y());
 }
 
-void plotWidget::paintEvent(QPaintEvent *event)
+void plotWidget::paintEvent(QPaintEvent* event)
 {
     QCustomPlot::paintEvent(event);
 
@@ -83,9 +83,9 @@ void plotWidget::paintEvent(QPaintEvent *event)
     paintBand(painter);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(255, 0, 0), 2));
-    const QString readout = QStringLiteral("X = ") + QString::number(markerX, 'f', 2)
-                            + QStringLiteral(" мм     I * 10^10 = ") + QString::number(markerY * 1e10, 'f', 3)
-                            + QStringLiteral(" ед.");
+    const QString readout = QStringLiteral("X = ") + QString::number(markerX, 'f', 2) +
+                            QStringLiteral(" мм     I * 10^10 = ") + QString::number(markerY * 1e10, 'f', 3) +
+                            QStringLiteral(" ед.");
     const QFontMetrics metrics = painter.fontMetrics();
     const QRect place = readoutPlace(QSize(metrics.horizontalAdvance(readout) + 2, metrics.height()));
     // A light backing keeps the text readable where the curve runs under it.
@@ -94,19 +94,19 @@ void plotWidget::paintEvent(QPaintEvent *event)
     drawMarkerCross(painter, *this, markerX, markerY);
 }
 
-QRect plotWidget::readoutPlace(const QSize &text) const
+QRect plotWidget::readoutPlace(const QSize& text) const
 {
     const QPoint cross = markerCrossCentre(*this, markerX, markerY).toPoint();
     const QRect bounds = axisRect()->rect();
     const int width = text.width(), height = text.height();
     const int left = placeWithin(cross.x() + readoutOffset, cross.x() - readoutOffset - width, width, bounds.left(),
                                  bounds.right() + 1);
-    const int top = placeWithin(cross.y() + readoutOffset - height / 2, cross.y() - readoutOffset - height / 2,
-                                height, bounds.top(), bounds.bottom() + 1);
+    const int top = placeWithin(cross.y() + readoutOffset - height / 2, cross.y() - readoutOffset - height / 2, height,
+                                bounds.top(), bounds.bottom() + 1);
     return QRect(left, top, width, height);
 }
 
-void plotWidget::paintBand(QPainter &painter) const
+void plotWidget::paintBand(QPainter& painter) const
 {
     const int left = static_cast<int>(xAxis->coordToPixel(xAxis->range().lower));
     const int right = static_cast<int>(xAxis->coordToPixel(xAxis->range().upper));

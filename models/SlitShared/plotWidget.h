@@ -10,8 +10,7 @@
 // and read-out; only the model's replots draw the curve again. The read-out
 // stands below and right of the cross, on the other side of it near the
 // axis rect's right or bottom edge, always within it and over the band.
-class plotWidget : public QCustomPlot
-{
+class plotWidget : public QCustomPlot {
     Q_OBJECT
 
 public:
@@ -20,26 +19,26 @@ public:
     // The model's band (slot 0 its normaliser), its point count and its
     // wavelength in nm, read at every paint; they must outlive the widget's
     // paints.
-    void setSources(const double *band, const int *points, const double *wavelength);
+    void setSources(const double* band, const int* points, const double* wavelength);
 
 signals:
     void wheelRotated(int delta);
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void markAt(const QPointF &position);
-    void paintBand(QPainter &painter) const;
+    void markAt(const QPointF& position);
+    void paintBand(QPainter& painter) const;
     // Where the read-out's text of the given size goes, by the cross.
-    QRect readoutPlace(const QSize &text) const;
+    QRect readoutPlace(const QSize& text) const;
 
     double markerX = 0.0;
     double markerY = 0.0;
-    const double *bandSource = nullptr;
-    const int *pointsSource = nullptr;
-    const double *wavelengthSource = nullptr;
+    const double* bandSource = nullptr;
+    const int* pointsSource = nullptr;
+    const double* wavelengthSource = nullptr;
 };

@@ -28,13 +28,13 @@ constexpr int timerInterval = 50;
 constexpr int captionWidth = 150;
 constexpr double millilitres = 1e6;
 
-void setPen(QCPGraph *graph, const QColor &colour, int width, const QString &name)
+void setPen(QCPGraph* graph, const QColor& colour, int width, const QString& name)
 {
     graph->setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     graph->setName(name);
 }
 
-void clearGraphs(QCustomPlot *plot, std::initializer_list<int> graphs)
+void clearGraphs(QCustomPlot* plot, std::initializer_list<int> graphs)
 {
     for (int g : graphs) {
         if (g < plot->graphCount())
@@ -42,9 +42,9 @@ void clearGraphs(QCustomPlot *plot, std::initializer_list<int> graphs)
     }
 }
 
-} // namespace
+}  // namespace
 
-Widget::Widget(QWidget *parent) : QWidget(parent)
+Widget::Widget(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Квантикон - Газовые законы"));
     setMinimumSize(800, 600);
@@ -84,10 +84,8 @@ void Widget::setupPlots()
     timePlot->yAxis2->setVisible(true);
     timePlot->yAxis2->setLabel(QStringLiteral("Давление P, Па"));
     timePlot->yAxis2->setRange(50000, 550000);
-    setPen(new RecordGraph(timePlot->xAxis, timePlot->yAxis), QColor(0, 180, 40), 2,
-           QStringLiteral("Температура T"));
-    setPen(new RecordGraph(timePlot->xAxis, timePlot->yAxis2), QColor(180, 0, 40), 2,
-           QStringLiteral("Давление P"));
+    setPen(new RecordGraph(timePlot->xAxis, timePlot->yAxis), QColor(0, 180, 40), 2, QStringLiteral("Температура T"));
+    setPen(new RecordGraph(timePlot->xAxis, timePlot->yAxis2), QColor(180, 0, 40), 2, QStringLiteral("Давление P"));
     timePlot->legend->setVisible(true);
     keepLegendClearOfCurves(*timePlot);
 
@@ -98,10 +96,8 @@ void Widget::setupPlots()
     pvPlot->yAxis->setRange(0, 550000);
     setPen(pvPlot->addGraph(), QColor(180, 50, 70), 1, QStringLiteral("Изотерма"));
     setPen(pvPlot->addGraph(), QColor(180, 0, 40), 2, QStringLiteral("Изотерма Пользовательская"));
-    setPen(new RecordGraph(pvPlot->xAxis, pvPlot->yAxis), QColor(0, 180, 40), 2,
-           QStringLiteral("Прямой ход поршня"));
-    setPen(new RecordGraph(pvPlot->xAxis, pvPlot->yAxis), QColor(40, 0, 180), 2,
-           QStringLiteral("Обратный ход поршня"));
+    setPen(new RecordGraph(pvPlot->xAxis, pvPlot->yAxis), QColor(0, 180, 40), 2, QStringLiteral("Прямой ход поршня"));
+    setPen(new RecordGraph(pvPlot->xAxis, pvPlot->yAxis), QColor(40, 0, 180), 2, QStringLiteral("Обратный ход поршня"));
     pvPlot->legend->setVisible(true);
     keepLegendClearOfCurves(*pvPlot);
     pvPlot->isothermOn = true;
@@ -138,7 +134,7 @@ void Widget::setupControls()
                         GasModel::Diatomic);
 
     setTurnOnOff(true);
-    for (QSlider *slider : {conductivitySlider, speedSlider, amountSlider, ratioSlider})
+    for (QSlider* slider : {conductivitySlider, speedSlider, amountSlider, ratioSlider})
         connect(slider, &QSlider::valueChanged, this, &Widget::getSliders);
     connect(amountSlider, &QSlider::valueChanged, this, &Widget::initPhysics);
     connect(resetButton, &QPushButton::clicked, this, &Widget::initPhysics);
@@ -148,35 +144,35 @@ void Widget::setupControls()
 
 void Widget::setupLayout()
 {
-    auto *plotRow = new QHBoxLayout;
+    auto* plotRow = new QHBoxLayout;
     plotRow->addWidget(timePlot);
     plotRow->addWidget(pvPlot);
 
-    auto *infoRow = new QHBoxLayout;
+    auto* infoRow = new QHBoxLayout;
     infoRow->addWidget(infoLabel);
 
     // The drive and run controls, and below them, in the otherwise empty
     // row, the copy and reset buttons: all seven do not fit one row of the
     // 800 px window in the fonts of the desktop.
-    auto *buttonRow = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{driveCaption, driveButton, compressionOnlyBox, timeCaption,
-                                                       runButton})
+    auto* buttonRow = new QHBoxLayout;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{driveCaption, driveButton, compressionOnlyBox, timeCaption, runButton})
         buttonRow->addWidget(w);
     buttonRow->addStretch();
-    auto *tableRow = new QHBoxLayout;
+    auto* tableRow = new QHBoxLayout;
     tableRow->addStretch();
     tableRow->addWidget(copyButton);
     tableRow->addWidget(resetButton);
 
-    auto *controlColumn = new QVBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{conductivityLabel, conductivitySlider, speedLabel, speedSlider,
-                                                       amountLabel, amountSlider, ratioLabel, ratioSlider, gasBox})
+    auto* controlColumn = new QVBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{conductivityLabel, conductivitySlider, speedLabel, speedSlider,
+                                                      amountLabel, amountSlider, ratioLabel, ratioSlider, gasBox})
         controlColumn->addWidget(w);
-    auto *parameterRow = new QHBoxLayout;
+    auto* parameterRow = new QHBoxLayout;
     parameterRow->addLayout(controlColumn);
     parameterRow->addWidget(scene);
 
-    auto *layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->addLayout(plotRow);
     layout->addLayout(infoRow);
     layout->addLayout(buttonRow);
@@ -216,7 +212,7 @@ void Widget::replot()
     scene->update();
 }
 
-void Widget::recordTick(const GasModel::Sample &sample)
+void Widget::recordTick(const GasModel::Sample& sample)
 {
     const double volume = sample.volume * millilitres;
     timePlot->graph(0)->addData(sample.time, sample.temperature);
@@ -232,12 +228,12 @@ void Widget::recordTick(const GasModel::Sample &sample)
 
 void Widget::refreshReadout()
 {
-    infoLabel->setText(QStringLiteral("Левый курсор:\tT = ") + QString::number(timePlot->cursorY, 'f', 2)
-                       + QStringLiteral(" градусов К,\tP = ") + QString::number(timePlot->cursorY2, 'f', 0)
-                       + QStringLiteral(" Па,\tt = ") + QString::number(timePlot->cursorX, 'f', 2)
-                       + QStringLiteral(" сек\t\tПравый курсор:\tP = ") + QString::number(pvPlot->cursorY, 'f', 0)
-                       + QStringLiteral(" Па,\tV = ") + QString::number(pvPlot->cursorX, 'f', 4)
-                       + QStringLiteral(" мл\t"));
+    infoLabel->setText(QStringLiteral("Левый курсор:\tT = ") + QString::number(timePlot->cursorY, 'f', 2) +
+                       QStringLiteral(" градусов К,\tP = ") + QString::number(timePlot->cursorY2, 'f', 0) +
+                       QStringLiteral(" Па,\tt = ") + QString::number(timePlot->cursorX, 'f', 2) +
+                       QStringLiteral(" сек\t\tПравый курсор:\tP = ") + QString::number(pvPlot->cursorY, 'f', 0) +
+                       QStringLiteral(" Па,\tV = ") + QString::number(pvPlot->cursorX, 'f', 4) +
+                       QStringLiteral(" мл\t"));
 }
 
 void Widget::getSliders()
@@ -246,17 +242,17 @@ void Widget::getSliders()
                                                        amountSlider->value(), ratioSlider->value());
     model.setParameters(p);
 
-    conductivityLabel->setText(QStringLiteral("Теплопроводность стенок (")
-                               + QString::number(static_cast<double>(p.conductivity) * p.conductivity * 100, 'f', 2)
-                               + QStringLiteral(" ед.)"));
-    speedLabel->setText(QStringLiteral("Скорость движения поршня (")
-                        + QString::number(p.sweptMillilitresPerSecond(), 'f', 4) + QStringLiteral(" мл/с)"));
+    conductivityLabel->setText(QStringLiteral("Теплопроводность стенок (") +
+                               QString::number(static_cast<double>(p.conductivity) * p.conductivity * 100, 'f', 2) +
+                               QStringLiteral(" ед.)"));
+    speedLabel->setText(QStringLiteral("Скорость движения поршня (") +
+                        QString::number(p.sweptMillilitresPerSecond(), 'f', 4) + QStringLiteral(" мл/с)"));
     // The factor a on the amount slider, not the amount a × n₀, before "моль".
-    amountLabel->setText(QStringLiteral("Количество газа (") + QString::number(p.amountFactor, 'f', 2)
-                         + QStringLiteral(" моль)"));
+    amountLabel->setText(QStringLiteral("Количество газа (") + QString::number(p.amountFactor, 'f', 2) +
+                         QStringLiteral(" моль)"));
     // The "x" before the ratio is the Latin letter.
-    ratioLabel->setText(QStringLiteral("Коэффициент сжатия, x") + QString::number(p.compressionRatio, 'f', 1)
-                        + QStringLiteral(" раз"));
+    ratioLabel->setText(QStringLiteral("Коэффициент сжатия, x") + QString::number(p.compressionRatio, 'f', 1) +
+                        QStringLiteral(" раз"));
 }
 
 void Widget::setTurnOnOff(bool forceOff)
@@ -286,8 +282,8 @@ void Widget::setNewCircuit(int ind)
         startStopTimer();
     scene->system = rainbow::Piston;
     setTurnOnOff(true);
-    for (QWidget *control : std::initializer_list<QWidget *>{conductivitySlider, speedSlider, amountSlider,
-                                                             ratioSlider, driveButton, runButton})
+    for (QWidget* control : std::initializer_list<QWidget*>{conductivitySlider, speedSlider, amountSlider, ratioSlider,
+                                                            driveButton, runButton})
         control->setEnabled(true);
     initPhysics();
     getSliders();
@@ -298,12 +294,12 @@ void Widget::copyToClipboard()
     table->copyToClipboard();
 }
 
-void Widget::keyPressEvent(QKeyEvent *event)
+void Widget::keyPressEvent(QKeyEvent* event)
 {
     closeOnEscape(*this, *event);
 }
 
-void Widget::closeEvent(QCloseEvent *event)
+void Widget::closeEvent(QCloseEvent* event)
 {
     refuseClose(*event);
 }

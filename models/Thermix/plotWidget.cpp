@@ -4,7 +4,7 @@
 #include "plot/FittedTicker.h"
 #include "plot/MarkerCross.h"
 
-plotWidget::plotWidget(QWidget *parent) : QCustomPlot(parent)
+plotWidget::plotWidget(QWidget* parent) : QCustomPlot(parent)
 {
     useFittedTickers(*this);
     setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
@@ -15,7 +15,7 @@ plotWidget::plotWidget(QWidget *parent) : QCustomPlot(parent)
     setPlottingHint(QCP::phFastPolylines, true);
 }
 
-void plotWidget::mousePressEvent(QMouseEvent *event)
+void plotWidget::mousePressEvent(QMouseEvent* event)
 {
     const QPoint pixel = event->pos();
     if (event->buttons() & Qt::LeftButton) {
@@ -28,20 +28,20 @@ void plotWidget::mousePressEvent(QMouseEvent *event)
     QCustomPlot::mousePressEvent(event);
 }
 
-void plotWidget::mouseMoveEvent(QMouseEvent *event)
+void plotWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (isothermOn && graphCount() > 0)
         drawIsotherm(graph(0), event->pos());
     QCustomPlot::mouseMoveEvent(event);
 }
 
-void plotWidget::paintEvent(QPaintEvent *event)
+void plotWidget::paintEvent(QPaintEvent* event)
 {
     QCustomPlot::paintEvent(event);
     paintMarkerCross(*this, cursorX, cursorY);
 }
 
-void plotWidget::drawIsotherm(QCPGraph *graph, QPoint pixel)
+void plotWidget::drawIsotherm(QCPGraph* graph, QPoint pixel)
 {
     graph->data()->clear();
     const QCPRange range = xAxis->range();
@@ -50,7 +50,7 @@ void plotWidget::drawIsotherm(QCPGraph *graph, QPoint pixel)
                                         static_cast<float>(range.lower), static_cast<float>(range.upper));
     QVector<QCPGraphData> data;
     data.reserve(static_cast<int>(points.size()));
-    for (const IsothermPoint &p : points)
+    for (const IsothermPoint& p : points)
         data.append(QCPGraphData(p.volume, p.pressure));
     graph->data()->set(data, true);
 }

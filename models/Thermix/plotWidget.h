@@ -7,10 +7,9 @@
 // graph 0 follows the pointer with the isotherm through it and a right press
 // puts the isotherm through the pressed point into graph 1. The wheel zooms
 // the vertical axes only; the bottom axis can be dragged.
-class plotWidget : public QCustomPlot
-{
+class plotWidget : public QCustomPlot {
 public:
-    explicit plotWidget(QWidget *parent = nullptr);
+    explicit plotWidget(QWidget* parent = nullptr);
 
     float cursorX = 0.0f;
     float cursorY = 0.0f;
@@ -18,10 +17,10 @@ public:
     bool isothermOn = false;
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void drawIsotherm(QCPGraph *graph, QPoint pixel);
+    void drawIsotherm(QCPGraph* graph, QPoint pixel);
 };

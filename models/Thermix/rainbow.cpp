@@ -3,12 +3,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-rainbow::rainbow(QWidget *parent) : QWidget(parent)
+rainbow::rainbow(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(400, 263);
 }
 
-void rainbow::paintEvent(QPaintEvent *event)
+void rainbow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::white);
@@ -30,8 +30,8 @@ void rainbow::paintEvent(QPaintEvent *event)
     const float p = 0.2f * static_cast<float>(w) + 0.6f * x * static_cast<float>(w);
     const QColor dark(65, 65, 65);
     const QColor stripe(175, 175, 175);
-    painter.fillRect(px(p), px(0.475 * h), px(w), px(0.05 * h), dark);             // rod
-    painter.fillRect(px(p), px(0.2 * h), px(0.075 * w), px(0.6 * h), dark);        // piston
+    painter.fillRect(px(p), px(0.475 * h), px(w), px(0.05 * h), dark);       // rod
+    painter.fillRect(px(p), px(0.2 * h), px(0.075 * w), px(0.6 * h), dark);  // piston
     painter.fillRect(px(p + 0.00975 * w), px(0.2 * h), px(0.005 * w), px(0.6 * h), stripe);
     painter.fillRect(px(p + 0.0195 * w), px(0.2 * h), px(0.005 * w), px(0.6 * h), stripe);
 

@@ -2,10 +2,7 @@
 
 #include "DoubleSlit.h"
 
-rainbow::rainbow(const double &spacingSource)
-    : spacingSource(spacingSource)
-{
-}
+rainbow::rainbow(const double& spacingSource) : spacingSource(spacingSource) {}
 
 void rainbow::setHoleWidth(int value)
 {

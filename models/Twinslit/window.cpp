@@ -14,26 +14,25 @@ namespace {
 
 QString periodLabelText(double spacing)
 {
-    return QStringLiteral("Расст. между центрами щелей D = ") + QString::asprintf("%3.2f", spacing)
-           + QStringLiteral(" мкм : ");
+    return QStringLiteral("Расст. между центрами щелей D = ") + QString::asprintf("%3.2f", spacing) +
+           QStringLiteral(" мкм : ");
 }
 
-} // namespace
+}  // namespace
 
-window::window()
-    : SlitWindow(QStringLiteral("Квантикон - Схема Юнга"), 40000)
+window::window() : SlitWindow(QStringLiteral("Квантикон - Схема Юнга"), 40000)
 {
     leftHoleBox = namedCheckBox("leftHoleBox", QStringLiteral("Левая щель"));
     rightHoleBox = namedCheckBox("rightHoleBox", QStringLiteral("Правая щель"));
-    scaleBox = namedCombo("scaleBox", {QStringLiteral("1x"), QStringLiteral("10x"), QStringLiteral("100x"),
-                                       QStringLiteral("1000x")});
+    scaleBox = namedCombo(
+        "scaleBox", {QStringLiteral("1x"), QStringLiteral("10x"), QStringLiteral("100x"), QStringLiteral("1000x")});
     periodLabel = namedLabel("periodLabel");
     periodSlider = namedSlider("periodSlider", 1000, 120000, 80000);
     model = std::make_unique<rainbow>(slitSpacing);
 
     layOut(*model, {leftHoleBox, rightHoleBox},
            controlRow(periodLabel, periodLabelText(120000.0), {scaleBox, periodSlider}));
-    rainbow *slits = model.get();
+    rainbow* slits = model.get();
     connect(leftHoleBox, &QCheckBox::toggled, slits, &rainbow::setLeftHoleEnable);
     connect(leftHoleBox, &QCheckBox::toggled, slits, &rainbow::buildPlot);
     connect(rightHoleBox, &QCheckBox::toggled, slits, &rainbow::setRightHoleEnable);

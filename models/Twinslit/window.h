@@ -12,8 +12,7 @@ class rainbow;
 // spacing of their centres with its scale, the wavelength and the point
 // count above the model's plot. The refresh also keeps the width within the
 // spacing.
-class window : public SlitWindow
-{
+class window : public SlitWindow {
     Q_OBJECT
 
 public:
@@ -25,11 +24,11 @@ public slots:
 
 private:
     double slitSpacing = 1.0;
-    QCheckBox *leftHoleBox = nullptr;
-    QCheckBox *rightHoleBox = nullptr;
-    QComboBox *scaleBox = nullptr;
-    QLabel *periodLabel = nullptr;
-    QSlider *periodSlider = nullptr;
+    QCheckBox* leftHoleBox = nullptr;
+    QCheckBox* rightHoleBox = nullptr;
+    QComboBox* scaleBox = nullptr;
+    QLabel* periodLabel = nullptr;
+    QSlider* periodSlider = nullptr;
     // Without parent, so that it is never shown over the controls.
     std::unique_ptr<rainbow> model;
 };

@@ -30,7 +30,7 @@ namespace {
 constexpr std::array<AxisRange, 3> voltageRanges{{{-5.1, 5.1}, {-12.1, 12.1}, {-24.1, 24.1}}};
 constexpr std::array<AxisRange, 3> currentRanges{{{-0.125, 0.125}, {-0.25, 0.25}, {-1.25, 1.25}}};
 
-void applyPreset(QCPAxis *axis, const std::array<AxisRange, 3> &presets, int index)
+void applyPreset(QCPAxis* axis, const std::array<AxisRange, 3>& presets, int index)
 {
     if (index >= 0 && index < static_cast<int>(presets.size()))
         axis->setRange(presets[static_cast<std::size_t>(index)].lower, presets[static_cast<std::size_t>(index)].upper);
@@ -39,9 +39,9 @@ void applyPreset(QCPAxis *axis, const std::array<AxisRange, 3> &presets, int ind
 constexpr int timerInterval = 20;
 constexpr int minimumComboWidth = 130;
 
-} // namespace
+}  // namespace
 
-Widget::Widget(QWidget *parent)
+Widget::Widget(QWidget* parent)
     : QWidget(parent),
       table(new ClipboardTable({QStringLiteral("t, секунд"), QStringLiteral("V, Вольт"), QStringLiteral("I, Ампер")}, 4,
                                this))
@@ -78,8 +78,7 @@ void Widget::setupPlots()
     new RecordGraph(plot->xAxis, plot->yAxis);
     plot->yAxis2->setVisible(true);
 
-    const struct
-    {
+    const struct {
         QColor colour;
         QString name;
     } looks[] = {
@@ -88,7 +87,7 @@ void Widget::setupPlots()
         {QColor(40, 0, 180), QStringLiteral("Напряжение на R2")},
     };
     for (int i = 0; i < 3; ++i) {
-        QCPGraph *graph = plot->graph(i);
+        QCPGraph* graph = plot->graph(i);
         graph->setPen(QPen(looks[i].colour, 2, Qt::SolidLine));
         graph->setName(looks[i].name);
     }
@@ -126,30 +125,29 @@ void Widget::setupControls()
 
     circuitCaption = namedLabel("circuitCaption", QStringLiteral("Выберите эл. цепь:"));
     circuitBox = namedCombo("circuitBox",
-                          {QStringLiteral("<Выберите цепь>"), QStringLiteral("Конденсатор"),
-                           QStringLiteral("Индуктивность"), QStringLiteral("Колебательный контур")},
-                          0);
-    timeScaleBox = namedCombo("timeScaleBox",
-                            {QStringLiteral("Реальное время"), QStringLiteral("1/200"), QStringLiteral("1/1000"),
-                             QStringLiteral("1/10000")},
+                            {QStringLiteral("<Выберите цепь>"), QStringLiteral("Конденсатор"),
+                             QStringLiteral("Индуктивность"), QStringLiteral("Колебательный контур")},
                             0);
-    voltageRangeBox = namedCombo("voltageRangeBox",
-                               {QStringLiteral("диапазон 5 вольт"), QStringLiteral("диапазон 12 вольт"),
-                                QStringLiteral("диапазон 24 вольт")},
-                               1);
-    currentRangeBox = namedCombo("currentRangeBox",
-                               {QStringLiteral("диапазон 100 мА"), QStringLiteral("диапазон 200 мА"),
-                                QStringLiteral("диапазон 1 А")},
-                               1);
+    timeScaleBox = namedCombo("timeScaleBox",
+                              {QStringLiteral("Реальное время"), QStringLiteral("1/200"), QStringLiteral("1/1000"),
+                               QStringLiteral("1/10000")},
+                              0);
+    voltageRangeBox = namedCombo(
+        "voltageRangeBox",
+        {QStringLiteral("диапазон 5 вольт"), QStringLiteral("диапазон 12 вольт"), QStringLiteral("диапазон 24 вольт")},
+        1);
+    currentRangeBox = namedCombo(
+        "currentRangeBox",
+        {QStringLiteral("диапазон 100 мА"), QStringLiteral("диапазон 200 мА"), QStringLiteral("диапазон 1 А")}, 1);
     // One fixed width for the three, wide enough for the longest item in the
     // font in use.
     int comboWidth = minimumComboWidth;
-    for (QComboBox *box : {timeScaleBox, voltageRangeBox, currentRangeBox})
+    for (QComboBox* box : {timeScaleBox, voltageRangeBox, currentRangeBox})
         comboWidth = std::max(comboWidth, box->sizeHint().width());
-    for (QComboBox *box : {timeScaleBox, voltageRangeBox, currentRangeBox})
+    for (QComboBox* box : {timeScaleBox, voltageRangeBox, currentRangeBox})
         box->setFixedWidth(comboWidth);
 
-    for (QSlider *slider : {voltageSlider, capacitanceSlider, inductanceSlider, resistanceSlider})
+    for (QSlider* slider : {voltageSlider, capacitanceSlider, inductanceSlider, resistanceSlider})
         connect(slider, &QSlider::valueChanged, this, &Widget::getSliders);
     connect(timeScaleBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &Widget::setXBox);
     connect(voltageRangeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &Widget::setYBox);
@@ -163,24 +161,24 @@ void Widget::setupControls()
 
 void Widget::setupLayout()
 {
-    auto *rangeRow = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{timeScaleBox, voltageRangeBox, currentRangeBox, infoLabel})
+    auto* rangeRow = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{timeScaleBox, voltageRangeBox, currentRangeBox, infoLabel})
         rangeRow->addWidget(w);
 
-    auto *buttonRow = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{supplyCaption, supplyButton, timeCaption, runButton, copyButton})
+    auto* buttonRow = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{supplyCaption, supplyButton, timeCaption, runButton, copyButton})
         buttonRow->addWidget(w);
 
-    auto *controlColumn = new QVBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{circuitCaption, circuitBox, voltageLabel, voltageSlider,
-                                                       capacitanceLabel, capacitanceSlider, inductanceLabel,
-                                                       inductanceSlider, resistanceLabel, resistanceSlider})
+    auto* controlColumn = new QVBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{circuitCaption, circuitBox, voltageLabel, voltageSlider,
+                                                      capacitanceLabel, capacitanceSlider, inductanceLabel,
+                                                      inductanceSlider, resistanceLabel, resistanceSlider})
         controlColumn->addWidget(w);
-    auto *circuitRow = new QHBoxLayout;
+    auto* circuitRow = new QHBoxLayout;
     circuitRow->addLayout(controlColumn);
     circuitRow->addWidget(pictureLabel);
 
-    auto *layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->addWidget(plot);
     layout->addLayout(rangeRow);
     layout->addLayout(buttonRow);
@@ -214,9 +212,8 @@ void Widget::replot()
 void Widget::getSliders()
 {
     const bool coil = circuit == CircuitModel::Coil;
-    const CircuitElements elements =
-        CircuitElements::fromSliders(voltageSlider->value(), capacitanceSlider->value(), inductanceSlider->value(),
-                                     resistanceSlider->value(), coil);
+    const CircuitElements elements = CircuitElements::fromSliders(
+        voltageSlider->value(), capacitanceSlider->value(), inductanceSlider->value(), resistanceSlider->value(), coil);
     const double voltage = elements.voltage;
     const double capacitanceOrR2 = elements.secondValue;
     const double inductance = elements.inductance;
@@ -225,15 +222,15 @@ void Widget::getSliders()
 
     voltageLabel->setText(QStringLiteral("Напряжение V = ") + QString::number(voltage, 'g', 6) + QStringLiteral(" В"));
     if (coil)
-        capacitanceLabel->setText(QStringLiteral("Сопротивление R2 = ") + QString::number(capacitanceOrR2, 'f', 1)
-                                  + QStringLiteral(" Ом"));
+        capacitanceLabel->setText(QStringLiteral("Сопротивление R2 = ") + QString::number(capacitanceOrR2, 'f', 1) +
+                                  QStringLiteral(" Ом"));
     else
-        capacitanceLabel->setText(QStringLiteral("Емкость C = ") + QString::number(capacitanceOrR2 * 1e6, 'g', 6)
-                                  + QStringLiteral(" мкФ"));
-    inductanceLabel->setText(QStringLiteral("Индуктивность L = ") + QString::number(inductance * 1e3, 'g', 6)
-                             + QStringLiteral(" мГн"));
-    resistanceLabel->setText((coil ? QStringLiteral("Сопротивление R1 = ") : QStringLiteral("Сопротивление R = "))
-                             + QString::number(resistance, 'f', 1) + QStringLiteral(" Ом"));
+        capacitanceLabel->setText(QStringLiteral("Емкость C = ") + QString::number(capacitanceOrR2 * 1e6, 'g', 6) +
+                                  QStringLiteral(" мкФ"));
+    inductanceLabel->setText(QStringLiteral("Индуктивность L = ") + QString::number(inductance * 1e3, 'g', 6) +
+                             QStringLiteral(" мГн"));
+    resistanceLabel->setText((coil ? QStringLiteral("Сопротивление R1 = ") : QStringLiteral("Сопротивление R = ")) +
+                             QString::number(resistance, 'f', 1) + QStringLiteral(" Ом"));
 }
 
 void Widget::setTurnOnOff(bool force)
@@ -246,7 +243,7 @@ void Widget::setTurnOnOff(bool force)
 
 void Widget::startStopTimer()
 {
-    QCPAxisRect *axes = plot->axisRect();
+    QCPAxisRect* axes = plot->axisRect();
     if (running) {
         if (supplyOn)
             setTurnOnOff(true);
@@ -276,8 +273,7 @@ void Widget::setNewCircuit(int ind)
     if (supplyOn)
         setTurnOnOff(false);
 
-    static const struct
-    {
+    static const struct {
         QString voltageName;
         QString currentName;
     } names[] = {
@@ -349,8 +345,8 @@ void Widget::applyVerticalRanges()
 void Widget::showPicture(bool supplyOnPicture)
 {
     if (circuit >= CircuitModel::Capacitor && circuit <= CircuitModel::Oscillating)
-        pictureLabel->setPixmap(loadPluginPicture(QStringLiteral("circ%1_%2.png").arg(circuit).arg(supplyOnPicture ? 1 : 0),
-                                                   pictureLabel->size()));
+        pictureLabel->setPixmap(loadPluginPicture(
+            QStringLiteral("circ%1_%2.png").arg(circuit).arg(supplyOnPicture ? 1 : 0), pictureLabel->size()));
     else
         pictureLabel->setPixmap(QPixmap());
 }
@@ -362,12 +358,12 @@ void Widget::clearRecord()
     table->reset();
 }
 
-void Widget::keyPressEvent(QKeyEvent *event)
+void Widget::keyPressEvent(QKeyEvent* event)
 {
     closeOnEscape(*this, *event);
 }
 
-void Widget::closeEvent(QCloseEvent *event)
+void Widget::closeEvent(QCloseEvent* event)
 {
     refuseClose(*event);
 }

@@ -23,21 +23,21 @@ plotWidget::plotWidget()
     setPlottingHint(QCP::phFastPolylines, true);
 }
 
-void plotWidget::mousePressEvent(QMouseEvent *event)
+void plotWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->buttons() & Qt::RightButton) {
         const QPoint pixel = event->localPos().toPoint();
         markerTime = static_cast<float>(xAxis->pixelToCoord(pixel.x()));
         markerVoltage = static_cast<float>(yAxis->pixelToCoord(pixel.y()));
         markerCurrent = static_cast<float>(yAxis2->pixelToCoord(pixel.y()));
-        emit newMarkerQString(QStringLiteral("t = ") + QString::number(markerTime, 'f', 6) + QStringLiteral(" с\t")
-                              + QStringLiteral("V = ") + QString::number(markerVoltage, 'f', 6) + QStringLiteral(" В\t")
-                              + QStringLiteral("I = ") + QString::number(markerCurrent, 'f', 6) + QStringLiteral(" А"));
+        emit newMarkerQString(QStringLiteral("t = ") + QString::number(markerTime, 'f', 6) + QStringLiteral(" с\t") +
+                              QStringLiteral("V = ") + QString::number(markerVoltage, 'f', 6) + QStringLiteral(" В\t") +
+                              QStringLiteral("I = ") + QString::number(markerCurrent, 'f', 6) + QStringLiteral(" А"));
     }
     QCustomPlot::mousePressEvent(event);
 }
 
-void plotWidget::paintEvent(QPaintEvent *event)
+void plotWidget::paintEvent(QPaintEvent* event)
 {
     QCustomPlot::paintEvent(event);
     paintMarkerCross(*this, markerTime, markerVoltage);

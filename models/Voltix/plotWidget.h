@@ -5,8 +5,7 @@
 // Time plot of the circuit: time at the bottom, voltage on the left, current
 // on the right. A right press reads out the point under the pointer and
 // moves a red cross there.
-class plotWidget : public QCustomPlot
-{
+class plotWidget : public QCustomPlot {
     Q_OBJECT
 
 public:
@@ -16,8 +15,8 @@ signals:
     void newMarkerQString(QString str);
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     float markerTime = 0.0f;

@@ -28,9 +28,9 @@ QPointF acrossVector(Qt::Orientation along)
     return along == Qt::Horizontal ? QPointF(0, 1) : QPointF(1, 0);
 }
 
-} // namespace
+}  // namespace
 
-SchematicPainter::SchematicPainter(QPaintDevice &device)
+SchematicPainter::SchematicPainter(QPaintDevice& device)
     : painter(&device), linePen(Qt::black, lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)
 {
     painter.setRenderHint(QPainter::Antialiasing);
@@ -135,7 +135,7 @@ void SchematicPainter::contact(QPointF point)
     painter.restore();
 }
 
-void SchematicPainter::label(QPointF baseLeft, const QString &name, const QString &subscript)
+void SchematicPainter::label(QPointF baseLeft, const QString& name, const QString& subscript)
 {
     QFont font(fontFamily);
     font.setItalic(true);
@@ -151,7 +151,7 @@ void SchematicPainter::label(QPointF baseLeft, const QString &name, const QStrin
     painter.drawText(baseLeft + QPointF(width + 1, 4), subscript);
 }
 
-void SchematicPainter::text(QPointF baseLeft, const QString &line, int pixelSize)
+void SchematicPainter::text(QPointF baseLeft, const QString& line, int pixelSize)
 {
     QFont font(fontFamily);
     font.setPixelSize(pixelSize);

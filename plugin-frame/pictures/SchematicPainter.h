@@ -10,10 +10,9 @@ class QPaintDevice;
 // white, resistors as boxes, plates for capacitors and sources, half-turns
 // for coils. Wires are drawn first; an element then covers its own stretch of
 // wire, centred on the given point along the given direction.
-class SchematicPainter
-{
+class SchematicPainter {
 public:
-    explicit SchematicPainter(QPaintDevice &device);
+    explicit SchematicPainter(QPaintDevice& device);
 
     void wire(std::initializer_list<QPointF> points);
     void resistor(QPointF centre, Qt::Orientation along);
@@ -26,8 +25,8 @@ public:
     void junction(QPointF point);
     void contact(QPointF point);
     // An element's name in italics with an optional subscript, e.g. R with 1.
-    void label(QPointF baseLeft, const QString &name, const QString &subscript = QString());
-    void text(QPointF baseLeft, const QString &line, int pixelSize);
+    void label(QPointF baseLeft, const QString& name, const QString& subscript = QString());
+    void text(QPointF baseLeft, const QString& line, int pixelSize);
 
 private:
     void cover(QPointF centre, Qt::Orientation along, double length);

@@ -9,14 +9,14 @@
 
 namespace {
 
-bool isPoint(const QPointF &p)
+bool isPoint(const QPointF& p)
 {
     return std::isfinite(p.x()) && std::isfinite(p.y());
 }
 
-} // namespace
+}  // namespace
 
-ColumnBands::ColumnBands(const QVector<QPointF> &line, double penWidth, const QRect &clip)
+ColumnBands::ColumnBands(const QVector<QPointF>& line, double penWidth, const QRect& clip)
     : clip(clip),
       top(std::max(0, clip.width()), std::numeric_limits<double>::infinity()),
       bottom(std::max(0, clip.width()), -std::numeric_limits<double>::infinity())
@@ -75,8 +75,8 @@ ColumnBands::ColumnBands(const QVector<QPointF> &line, double penWidth, const QR
 // rectangle for it: the fill then runs along rows, not down 1 px columns.
 void ColumnBands::place(int column, int firstRow, int lastRow)
 {
-    if (!rects.isEmpty() && rects[core].right() + 1 == column && firstRow <= rects[core].top()
-        && lastRow >= rects[core].bottom()) {
+    if (!rects.isEmpty() && rects[core].right() + 1 == column && firstRow <= rects[core].top() &&
+        lastRow >= rects[core].bottom()) {
         rects[core].setRight(column);
         const int sharedTop = rects[core].top(), sharedBottom = rects[core].bottom();
         if (firstRow < sharedTop)
@@ -96,7 +96,7 @@ void ColumnBands::cover(int column, double y)
     bottom[i] = std::max(bottom[i], y);
 }
 
-void ColumnBands::draw(QCPPainter &painter, const QColor &colour) const
+void ColumnBands::draw(QCPPainter& painter, const QColor& colour) const
 {
     // The plot's painter shifts by half a pixel while it antialiases; whole
     // pixels need the shift undone, which is also the fast way to fill.

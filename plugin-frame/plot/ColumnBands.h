@@ -15,13 +15,12 @@ class QPointF;
 // in the band when its centre is. Points with a NaN coordinate break the
 // line. Only columns and rows within the clip are kept: a line reaching far
 // off the plot costs no more than the plot's width.
-class ColumnBands
-{
+class ColumnBands {
 public:
-    ColumnBands(const QVector<QPointF> &line, double penWidth, const QRect &clip);
+    ColumnBands(const QVector<QPointF>& line, double penWidth, const QRect& clip);
 
     // Fills the bands with the colour, without antialiasing.
-    void draw(QCPPainter &painter, const QColor &colour) const;
+    void draw(QCPPainter& painter, const QColor& colour) const;
 
 private:
     void cover(int column, double y);

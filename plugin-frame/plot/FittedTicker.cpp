@@ -17,13 +17,13 @@ int FittedTicker::decimalsFor(double step)
     return mostDecimals;
 }
 
-QVector<double> FittedTicker::createTickVector(double tickStep, const QCPRange &range)
+QVector<double> FittedTicker::createTickVector(double tickStep, const QCPRange& range)
 {
     step_ = tickStep;
     return QCPAxisTicker::createTickVector(tickStep, range);
 }
 
-QVector<QString> FittedTicker::createLabelVector(const QVector<double> &ticks, const QLocale &locale, QChar formatChar,
+QVector<QString> FittedTicker::createLabelVector(const QVector<double>& ticks, const QLocale& locale, QChar formatChar,
                                                  int precision)
 {
     const int decimals = decimalsFor(step_);
@@ -42,8 +42,8 @@ QVector<QString> FittedTicker::createLabelVector(const QVector<double> &ticks, c
     return labels;
 }
 
-void useFittedTickers(QCustomPlot &plot)
+void useFittedTickers(QCustomPlot& plot)
 {
-    for (QCPAxis *axis : {plot.xAxis, plot.yAxis, plot.xAxis2, plot.yAxis2})
+    for (QCPAxis* axis : {plot.xAxis, plot.yAxis, plot.xAxis2, plot.yAxis2})
         axis->setTicker(QSharedPointer<FittedTicker>::create());
 }

@@ -9,8 +9,7 @@
 // rounding reads 0, never -0. Ticks finer than a millionth or beyond ten
 // million keep the axis's own number format, as a row of zeros would not
 // be read.
-class FittedTicker : public QCPAxisTicker
-{
+class FittedTicker : public QCPAxisTicker {
 public:
     static constexpr int mostFixedDecimals = 6;
 
@@ -18,8 +17,8 @@ public:
     static int decimalsFor(double step);
 
 protected:
-    QVector<double> createTickVector(double tickStep, const QCPRange &range) override;
-    QVector<QString> createLabelVector(const QVector<double> &ticks, const QLocale &locale, QChar formatChar,
+    QVector<double> createTickVector(double tickStep, const QCPRange& range) override;
+    QVector<QString> createLabelVector(const QVector<double>& ticks, const QLocale& locale, QChar formatChar,
                                        int precision) override;
 
 private:
@@ -27,4 +26,4 @@ private:
 };
 
 // Gives every axis of the plot its own fitted ticker.
-void useFittedTickers(QCustomPlot &plot);
+void useFittedTickers(QCustomPlot& plot);

@@ -11,17 +11,17 @@ namespace {
 // the time a replot of a long record spends here.
 constexpr int sampledSegments = 2000;
 
-bool segmentMeetsArea(const QPointF &a, const QPointF &b, const QRectF &area)
+bool segmentMeetsArea(const QPointF& a, const QPointF& b, const QRectF& area)
 {
     const QRectF bounds = QRectF(a, b).normalized().adjusted(-1, -1, 1, 1);
     return bounds.intersects(area);
 }
 
 // The line segments of the graph that meet the area, in widget pixels.
-int segmentsIn(const QCPGraph &graph, const QRectF &area)
+int segmentsIn(const QCPGraph& graph, const QRectF& area)
 {
-    const QCPAxis *keyAxis = graph.keyAxis();
-    const QCPAxis *valueAxis = graph.valueAxis();
+    const QCPAxis* keyAxis = graph.keyAxis();
+    const QCPAxis* valueAxis = graph.valueAxis();
     if (!graph.visible() || graph.lineStyle() == QCPGraph::lsNone || !keyAxis || !valueAxis)
         return 0;
     const double first = keyAxis->pixelToCoord(area.left());
@@ -50,7 +50,7 @@ int segmentsIn(const QCPGraph &graph, const QRectF &area)
     return count;
 }
 
-int segmentsIn(const QCustomPlot &plot, const QRectF &area)
+int segmentsIn(const QCustomPlot& plot, const QRectF& area)
 {
     int count = 0;
     for (int i = 0; i < plot.graphCount(); ++i)
@@ -58,7 +58,7 @@ int segmentsIn(const QCustomPlot &plot, const QRectF &area)
     return count;
 }
 
-QRectF cornerArea(const QRect &axisArea, const QSize &size, Qt::Alignment corner)
+QRectF cornerArea(const QRect& axisArea, const QSize& size, Qt::Alignment corner)
 {
     const double left = (corner & Qt::AlignLeft) ? axisArea.left() : axisArea.right() + 1 - size.width();
     const double top = (corner & Qt::AlignTop) ? axisArea.top() : axisArea.bottom() + 1 - size.height();
@@ -66,13 +66,13 @@ QRectF cornerArea(const QRect &axisArea, const QSize &size, Qt::Alignment corner
 }
 
 // The legend's inset in the axis rect, or -1 where it is not a corner inset.
-int legendInset(QCustomPlot &plot)
+int legendInset(QCustomPlot& plot)
 {
-    QCPLegend *legend = plot.legend;
-    QCPAxisRect *axisRect = plot.axisRect();
+    QCPLegend* legend = plot.legend;
+    QCPAxisRect* axisRect = plot.axisRect();
     if (!legend || !axisRect)
         return -1;
-    QCPLayoutInset *insets = axisRect->insetLayout();
+    QCPLayoutInset* insets = axisRect->insetLayout();
     for (int i = 0; i < insets->elementCount(); ++i) {
         if (insets->elementAt(i) == legend)
             return insets->insetPlacement(i) == QCPLayoutInset::ipBorderAligned ? i : -1;
@@ -82,12 +82,12 @@ int legendInset(QCustomPlot &plot)
 
 // The corner with the fewest segments, the plot's own corner first among
 // equals: the place depends on the curves shown only, never on the way there.
-void placeLegend(QCustomPlot &plot, Qt::Alignment home)
+void placeLegend(QCustomPlot& plot, Qt::Alignment home)
 {
     const int index = legendInset(plot);
     if (index < 0 || !plot.legend->visible())
         return;
-    QCPLayoutInset *insets = plot.axisRect()->insetLayout();
+    QCPLayoutInset* insets = plot.axisRect()->insetLayout();
     const QSize size = plot.legend->minimumOuterSizeHint();
     const QRect axisArea = insets->rect();
     int fewest = segmentsIn(plot, cornerArea(axisArea, size, home));
@@ -107,13 +107,13 @@ void placeLegend(QCustomPlot &plot, Qt::Alignment home)
     insets->setInsetAlignment(index, best);
 }
 
-} // namespace
+}  // namespace
 
-void keepLegendClearOfCurves(QCustomPlot &plot)
+void keepLegendClearOfCurves(QCustomPlot& plot)
 {
     // Small and see-through: where no corner is free, the curves under it
     // still show.
-    QCPLegend *legend = plot.legend;
+    QCPLegend* legend = plot.legend;
     legend->setBrush(QColor(255, 255, 255, 90));
     legend->setBorderPen(QPen(QColor(0, 0, 0, 90)));
     QFont font = plot.font();
@@ -124,7 +124,7 @@ void keepLegendClearOfCurves(QCustomPlot &plot)
     legend->setRowSpacing(0);
     legend->setMargins(QMargins(4, 2, 4, 2));
     const int index = legendInset(plot);
-    const Qt::Alignment home = index < 0 ? Qt::AlignTop | Qt::AlignRight
-                                         : plot.axisRect()->insetLayout()->insetAlignment(index);
+    const Qt::Alignment home =
+        index < 0 ? Qt::AlignTop | Qt::AlignRight : plot.axisRect()->insetLayout()->insetAlignment(index);
     QObject::connect(&plot, &QCustomPlot::beforeReplot, &plot, [&plot, home] { placeLegend(plot, home); });
 }

@@ -9,4 +9,4 @@ class QCustomPlot;
 // right, bottom left among equals), so that the same curves always give the
 // same place. It is drawn small, and its background lets what still lies
 // under it show through.
-void keepLegendClearOfCurves(QCustomPlot &plot);
+void keepLegendClearOfCurves(QCustomPlot& plot);

@@ -19,15 +19,15 @@ double clampedPixel(double pixel, int extent)
     return std::fmin(std::fmax(pixel, -margin), extent + margin);
 }
 
-} // namespace
+}  // namespace
 
-QPointF markerCrossCentre(const QCustomPlot &plot, double key, double value)
+QPointF markerCrossCentre(const QCustomPlot& plot, double key, double value)
 {
     return {clampedPixel(plot.xAxis->coordToPixel(key), plot.width()),
             clampedPixel(plot.yAxis->coordToPixel(value), plot.height())};
 }
 
-void drawMarkerCross(QPainter &painter, const QCustomPlot &plot, double key, double value)
+void drawMarkerCross(QPainter& painter, const QCustomPlot& plot, double key, double value)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(255, 0, 0), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
@@ -39,7 +39,7 @@ void drawMarkerCross(QPainter &painter, const QCustomPlot &plot, double key, dou
                      static_cast<int>(yp + halfSize));
 }
 
-void paintMarkerCross(QCustomPlot &plot, double key, double value)
+void paintMarkerCross(QCustomPlot& plot, double key, double value)
 {
     QPainter painter(&plot);
     drawMarkerCross(painter, plot, key, value);

@@ -19,8 +19,8 @@ class QPointF;
 class QSize;
 
 // Paints the cross on the plot widget with a painter of its own.
-void paintMarkerCross(QCustomPlot &plot, double key, double value);
+void paintMarkerCross(QCustomPlot& plot, double key, double value);
 // Draws the cross with the given painter (its pen is set here and kept).
-void drawMarkerCross(QPainter &painter, const QCustomPlot &plot, double key, double value);
+void drawMarkerCross(QPainter& painter, const QCustomPlot& plot, double key, double value);
 // The cross's centre in widget pixels, clamped to within reach of the widget.
-QPointF markerCrossCentre(const QCustomPlot &plot, double key, double value);
+QPointF markerCrossCentre(const QCustomPlot& plot, double key, double value);

@@ -8,14 +8,13 @@
 // column): there it is drawn as column bands (ColumnBands.h), at least as
 // high as the pen is wide in every column the line passes. That covers what
 // the line would and keeps a replot of an hour's record within a tick.
-class RecordGraph : public QCPGraph
-{
+class RecordGraph : public QCPGraph {
 public:
-    RecordGraph(QCPAxis *keyAxis, QCPAxis *valueAxis);
+    RecordGraph(QCPAxis* keyAxis, QCPAxis* valueAxis);
 
 protected:
-    void drawLinePlot(QCPPainter *painter, const QVector<QPointF> &lines) const override;
+    void drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const override;
 
 private:
-    bool isReduced(const QVector<QPointF> &lines) const;
+    bool isReduced(const QVector<QPointF>& lines) const;
 };

@@ -32,6 +32,7 @@ QtMessageLog::~QtMessageLog()
 void QtMessageLog::handle(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     std::fprintf(stderr, "Qt: %s\n", message.toLocal8Bit().constData());
-    if (activeWarnings && !isOffscreenNoise(message) && (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg))
+    if (activeWarnings && !isOffscreenNoise(message) &&
+        (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg))
         activeWarnings->append(message);
 }

@@ -18,8 +18,9 @@ public:
         const long long key = (0LL + ... + static_cast<long long>(argument));
         if (!holds(typeid(Fixture), key)) {
             release();
-            hold(new Fixture(argument...), [](void* fixture) { delete static_cast<Fixture*>(fixture); },
-                 typeid(Fixture), key);
+            hold(
+                new Fixture(argument...), [](void* fixture) { delete static_cast<Fixture*>(fixture); }, typeid(Fixture),
+                key);
         }
         return *static_cast<Fixture*>(held());
     }

@@ -74,8 +74,8 @@ TEST_F(MarkerCrossTest, FarOffOrNaNPointsDrawNothing)
     const double inf = std::numeric_limits<double>::infinity();
     const struct {
         double key, value;
-    } points[] = {{nan, 0}, {0, nan}, {nan, nan}, {1e300, 0}, {-1e300, 0}, {0, 1e12}, {0, -1e12}, {inf, -inf},
-                  {5, 2.147483647e9}};
+    } points[] = {{nan, 0},  {0, nan},   {nan, nan},  {1e300, 0},        {-1e300, 0},
+                  {0, 1e12}, {0, -1e12}, {inf, -inf}, {5, 2.147483647e9}};
     for (const auto& p : points) {
         SCOPED_TRACE(testing::Message() << p.key << ", " << p.value);
         EXPECT_EQ(countPixels(cross(p.key, p.value), isMarkerRed), 0);

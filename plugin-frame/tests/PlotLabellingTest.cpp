@@ -28,7 +28,7 @@ protected:
         plot.show();
     }
 
-    QVector<QString> labels(QCPAxis *axis, double lower, double upper)
+    QVector<QString> labels(QCPAxis* axis, double lower, double upper)
     {
         axis->setRange(lower, upper);
         plot.replot();
@@ -38,7 +38,7 @@ protected:
     QCustomPlot plot;
 };
 
-int decimals(const QString &label)
+int decimals(const QString& label)
 {
     const int comma = label.indexOf(QLatin1Char(','));
     return comma < 0 ? 0 : label.size() - comma - 1;
@@ -46,21 +46,20 @@ int decimals(const QString &label)
 
 TEST_F(PlotLabellingTest, OneNumberOfDecimalsPerAxisFittedToItsStep)
 {
-    const struct
-    {
+    const struct {
         double lower, upper;
-    } ranges[] = {{17.21975, 17.22025}, {0, 5}, {-11, 11}, {-0.25, 0.25}, {50000, 550000}, {-0.125, 2.325},
-                  {-0.3, 0.3}, {0, 5e6}, {0, 2e-5}};
+    } ranges[] = {{17.21975, 17.22025}, {0, 5},      {-11, 11}, {-0.25, 0.25}, {50000, 550000},
+                  {-0.125, 2.325},      {-0.3, 0.3}, {0, 5e6},  {0, 2e-5}};
     const QRegularExpression minusZero(QStringLiteral("^-0(,0*)?$"));
-    for (const auto &range : ranges) {
-        for (QCPAxis *axis : {plot.xAxis, plot.yAxis}) {
+    for (const auto& range : ranges) {
+        for (QCPAxis* axis : {plot.xAxis, plot.yAxis}) {
             const QVector<QString> shown = labels(axis, range.lower, range.upper);
             const QVector<double> ticks = axis->tickVector();
             ASSERT_GE(ticks.size(), 2) << range.lower;
             const int expected = FittedTicker::decimalsFor(ticks[1] - ticks[0]);
-            for (const QString &label : shown) {
-                EXPECT_EQ(decimals(label), expected) << range.lower << " .. " << range.upper << ": "
-                                                     << label.toStdString();
+            for (const QString& label : shown) {
+                EXPECT_EQ(decimals(label), expected)
+                    << range.lower << " .. " << range.upper << ": " << label.toStdString();
                 EXPECT_FALSE(label.contains(QLatin1Char('e'))) << label.toStdString();
                 EXPECT_FALSE(minusZero.match(label).hasMatch()) << label.toStdString();
             }
@@ -72,18 +71,17 @@ TEST_F(PlotLabellingTest, OneNumberOfDecimalsPerAxisFittedToItsStep)
     EXPECT_TRUE(slow.contains(QStringLiteral("17,2200")));
     EXPECT_TRUE(labels(plot.yAxis, 50000, 550000).contains(QStringLiteral("500000")));
     // Intensities of a hundred-millionth keep the library's exponent form.
-    for (const QString &label : labels(plot.yAxis, 0, 1.1e-8))
+    for (const QString& label : labels(plot.yAxis, 0, 1.1e-8))
         EXPECT_LT(label.size(), 8) << label.toStdString();
 }
 
 TEST(FittedTickerDecimals, FewestThatShowTheStep)
 {
-    const struct
-    {
+    const struct {
         double step;
         int decimals;
     } cases[] = {{2000, 0}, {1, 0}, {2.5, 1}, {0.5, 1}, {0.25, 2}, {0.1, 1}, {0.0001, 4}, {2e-7, 7}, {0, 0}};
-    for (const auto &c : cases)
+    for (const auto& c : cases)
         EXPECT_EQ(FittedTicker::decimalsFor(c.step), c.decimals) << c.step;
 }
 
@@ -92,12 +90,12 @@ TEST(FittedTickerDecimals, FewestThatShowTheStep)
 TEST_F(PlotLabellingTest, LegendLeavesTheCurvesVisible)
 {
     const QColor curveColour(0, 180, 40);
-    QCPGraph *graph = plot.addGraph();
+    QCPGraph* graph = plot.addGraph();
     graph->setPen(QPen(curveColour, 2));
     // The legend lists other graphs, so that its own green icon is not counted.
     graph->removeFromLegend();
-    for (const char *name : {"Ток", "Напряжение на R2"}) {
-        QCPGraph *other = plot.addGraph();
+    for (const char* name : {"Ток", "Напряжение на R2"}) {
+        QCPGraph* other = plot.addGraph();
         other->setPen(QPen(QColor(180, 0, 40), 2));
         other->setName(QString::fromUtf8(name));
     }
@@ -124,4 +122,4 @@ TEST_F(PlotLabellingTest, LegendLeavesTheCurvesVisible)
     EXPECT_GT(countPixels(image, green, defaultCorner), 0) << "the curve shows in the corner the legend left";
 }
 
-} // namespace
+}  // namespace

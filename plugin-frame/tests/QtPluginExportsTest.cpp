@@ -71,8 +71,7 @@ TEST_F(QtPluginExports, InitMakesAHiddenFramelessMaximisedWindowWhoseTimerRuns)
     EXPECT_EQ(window->parentWidget(), nullptr);
     EXPECT_TRUE(window->isWindow());
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(window->windowFlags() & ~Qt::WindowType_Mask,
-              Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
+    EXPECT_EQ(window->windowFlags() & ~Qt::WindowType_Mask, Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
     EXPECT_EQ(window->windowState(), Qt::WindowMaximized);
     EXPECT_EQ(plugin.getHandle(), plugin.getHandle());
     TimerTicks ticks(*window);
@@ -134,9 +133,9 @@ TEST_F(QtPluginExports, EscapeClosesOnlyAWindowThatDoesNotRefuseIt)
         bool visibleAfterClose;
     };
     const Case cases[] = {
-        {EMPTY_MODEL, true, true},          // both handlers
-        {ESCAPE_HIDES_MODEL, false, false}, // key handler only
-        {CONTROLS_MODEL, true, false},      // every key dropped
+        {EMPTY_MODEL, true, true},           // both handlers
+        {ESCAPE_HIDES_MODEL, false, false},  // key handler only
+        {CONTROLS_MODEL, true, false},       // every key dropped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plugin);
@@ -266,7 +265,8 @@ TEST_F(QtPluginExports, PicturesAreFoundInThePluginFolderWhateverTheirCase)
 
         PluginLibrary plugin(CONTROLS_MODEL);
         ASSERT_EQ(plugin.init(), 0);
-        const QPixmap picture = findControl<QLabel>(*findModelWindow(plugin), "pictureLabel")->pixmap(Qt::ReturnByValue);
+        const QPixmap picture =
+            findControl<QLabel>(*findModelWindow(plugin), "pictureLabel")->pixmap(Qt::ReturnByValue);
         EXPECT_EQ(picture.size(), c.size);
         EXPECT_EQ(picture.isNull(), c.size.isEmpty());
         plugin.done();

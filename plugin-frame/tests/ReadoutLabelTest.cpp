@@ -18,10 +18,10 @@ protected:
 
 // Every piece of a shown line between tabs and after ", " is whole: a
 // caption ending in ":", a quantity "name = number unit", or a prompt word.
-void expectWholeQuantities(const QStringList &lines, const QString &text, int width)
+void expectWholeQuantities(const QStringList& lines, const QString& text, int width)
 {
     static const QRegularExpression whole(QStringLiteral("^(.*:|[^=]+ = -?\\d+(\\.\\d+)? [^=]+)$"));
-    for (const QString &line : lines) {
+    for (const QString& line : lines) {
         for (QString piece : line.split(QRegularExpression(QStringLiteral("\\t+|(?<=,) ")), Qt::SkipEmptyParts)) {
             piece = piece.trimmed();
             EXPECT_TRUE(whole.match(piece).hasMatch())
@@ -41,7 +41,7 @@ TEST_F(ReadoutLabelTest, BreaksOnlyBetweenQuantities)
     };
     ReadoutLabel label;
     const QFontMetrics metrics = label.fontMetrics();
-    for (const QString &text : texts) {
+    for (const QString& text : texts) {
         const QString joined = ReadoutLabel::shownLines(text, metrics, 1 << 20).join(QLatin1Char('\n'));
         EXPECT_EQ(joined, text) << "one line where it fits";
         for (int width = 40; width < 900; width += 7) {
@@ -75,9 +75,9 @@ TEST_F(ReadoutLabelTest, PromptBreaksBetweenWordsWhereNothingElseFits)
 TEST_F(ReadoutLabelTest, NeighboursStayAsTheTextChanges)
 {
     QWidget window;
-    auto *label = new ReadoutLabel;
-    auto *below = new QWidget;
-    auto *layout = new QVBoxLayout(&window);
+    auto* label = new ReadoutLabel;
+    auto* below = new QWidget;
+    auto* layout = new QVBoxLayout(&window);
     layout->addWidget(label);
     layout->addWidget(below, 1);
     window.resize(150, 300);
@@ -85,7 +85,7 @@ TEST_F(ReadoutLabelTest, NeighboursStayAsTheTextChanges)
     layout->activate();
     EXPECT_EQ(label->height(), 2 * label->fontMetrics().lineSpacing());
     const QRect place = below->geometry();
-    for (const QString &text : {QStringLiteral(" Br = 0.00 мТл, Bz = 0.00 мТл"), QStringLiteral("x"), QString(),
+    for (const QString& text : {QStringLiteral(" Br = 0.00 мТл, Bz = 0.00 мТл"), QStringLiteral("x"), QString(),
                                 QStringLiteral(" Br = -1234.56 мТл, Bz = -1234.56 мТл, Bz = -1234.56 мТл")}) {
         label->setText(text);
         layout->activate();
@@ -94,4 +94,4 @@ TEST_F(ReadoutLabelTest, NeighboursStayAsTheTextChanges)
     }
 }
 
-} // namespace
+}  // namespace

@@ -144,7 +144,8 @@ TEST_F(RecordGraphTest, EveryColumnOfAReducedRecordHasAtLeastThePensHeightAndMee
             const QRect rect = plot.axisRect()->rect();
             // The columns between the record's ends, clear of the left axis's ticks.
             const int first = std::max(rect.left() + 6, int(std::ceil(plot.xAxis->coordToPixel(0.0))) + 1);
-            const int last = std::min(rect.right() - 1, int(std::floor(plot.xAxis->coordToPixel(1.0 - 1.0 / count))) - 1);
+            const int last =
+                std::min(rect.right() - 1, int(std::floor(plot.xAxis->coordToPixel(1.0 - 1.0 / count))) - 1);
             ASSERT_GT(last - first, 100);
             ColumnRun previous;
             for (int x = first; x <= last; ++x) {

@@ -66,12 +66,8 @@ TEST(SpaceVector, DiffersComparesEveryComponentAndNaNAlwaysDiffers)
         bool differs;
     };
     const Case cases[] = {
-        {{1, 2, 3}, {1, 2, 3}, false},
-        {{0.0, 0, 0}, {-0.0, 0, 0}, false},
-        {{1, 2, 3}, {9, 2, 3}, true},
-        {{1, 2, 3}, {1, 9, 3}, true},
-        {{1, 2, 3}, {1, 2, 9}, true},
-        {{nan, 2, 3}, {nan, 2, 3}, true},
+        {{1, 2, 3}, {1, 2, 3}, false},  {{0.0, 0, 0}, {-0.0, 0, 0}, false}, {{1, 2, 3}, {9, 2, 3}, true},
+        {{1, 2, 3}, {1, 9, 3}, true},   {{1, 2, 3}, {1, 2, 9}, true},       {{nan, 2, 3}, {nan, 2, 3}, true},
         {{1, 2, nan}, {1, 2, 3}, true},
     };
     for (const Case& c : cases) {

@@ -56,8 +56,8 @@ long WindowPid(Display* display, Window window)
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
     long pid = -1;
-    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL,
-                           &type, &format, &count, &remaining, &data) == Success &&
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL, &type,
+                           &format, &count, &remaining, &data) == Success &&
         data && count == 1)
         pid = *reinterpret_cast<long*>(data);
     if (data)
@@ -160,13 +160,14 @@ void EndModeling(pid_t pid)
         Fail("Modeling did not end normally");
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 6)
-        Fail("usage: HostStartBenchmark <Modeling> <plug-in.mdl> <plug-in folder> <bare GTK window> <work folder> "
-             "[runs]");
+        Fail(
+            "usage: HostStartBenchmark <Modeling> <plug-in.mdl> <plug-in folder> <bare GTK window> <work folder> "
+            "[runs]");
     const fs::path bareWindow = fs::absolute(argv[4]);
     const fs::path folder = fs::absolute(argv[5]);
     const int runs = argc > 6 ? std::max(1, std::atoi(argv[6])) : 15;

@@ -12,7 +12,7 @@ std::vector<std::string>& Arguments()
     static std::vector<std::string> arguments;
     return arguments;
 }
-} // namespace
+}  // namespace
 
 void SetCommandLine(int argc, const char* const* argv)
 {
@@ -44,4 +44,4 @@ std::string ProgramFilePath()
     return size > 0 ? std::string(buffer, std::size_t(size)) : std::string();
 }
 
-} // namespace platform
+}  // namespace platform

@@ -17,4 +17,4 @@ bool FindCmdLineSwitch(const std::string& name);
 // Full path of the running program file.
 std::string ProgramFilePath();
 
-} // namespace platform
+}  // namespace platform

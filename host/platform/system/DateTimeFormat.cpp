@@ -30,4 +30,4 @@ std::string DateTimeFormat::Now() const
     return Format(std::time(nullptr));
 }
 
-} // namespace platform
+}  // namespace platform

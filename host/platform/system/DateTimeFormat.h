@@ -19,4 +19,4 @@ private:
     std::string pattern_;
 };
 
-} // namespace platform
+}  // namespace platform

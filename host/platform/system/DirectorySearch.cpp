@@ -38,4 +38,4 @@ void DirectorySearch::Close()
     dir_ = nullptr;
 }
 
-} // namespace platform
+}  // namespace platform

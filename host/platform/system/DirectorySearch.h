@@ -29,4 +29,4 @@ private:
     std::string name_;
 };
 
-} // namespace platform
+}  // namespace platform

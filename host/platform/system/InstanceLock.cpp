@@ -60,7 +60,7 @@ std::string LockFolder(int& error)
     return folder;
 }
 
-} // namespace
+}  // namespace
 
 std::string InstanceLock::NameForDisplay(const std::string& name, const std::string& display)
 {
@@ -114,4 +114,4 @@ void InstanceLock::Release()
     held_ = false;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -31,4 +31,4 @@ private:
     bool held_ = false;
 };
 
-} // namespace platform
+}  // namespace platform

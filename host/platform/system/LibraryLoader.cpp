@@ -32,7 +32,7 @@ void ReplaceName(std::string& text, const std::string& fdName, const std::string
     }
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> ReadNeededLibraries(const SealedFile& file)
 {
@@ -47,8 +47,7 @@ std::vector<std::string> ReadNeededLibraries(const SealedFile& file)
         return {};
 
     std::vector<Elf64_Phdr> segments(header.e_phnum);
-    if (!segments.empty() &&
-        file.ReadAt(header.e_phoff, segments.data(), segments.size() * sizeof(Elf64_Phdr)) != 0)
+    if (!segments.empty() && file.ReadAt(header.e_phoff, segments.data(), segments.size() * sizeof(Elf64_Phdr)) != 0)
         return {};
 
     const Elf64_Phdr* dynamic = nullptr;
@@ -154,7 +153,7 @@ void* OpenCopy(SealedFile& file, const std::string& path, std::string& errorText
     return handle;
 }
 
-} // namespace
+}  // namespace
 
 LibraryImage ReadLibraryImage(const std::string& path)
 {
@@ -209,4 +208,4 @@ bool FreeLibraryHandle(void* handle)
     return handle && dlclose(handle) == 0;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -50,4 +50,4 @@ void* GetLibraryProc(void* handle, const std::string& name);
 // True when the system reports that the library was released.
 bool FreeLibraryHandle(void* handle);
 
-} // namespace platform
+}  // namespace platform

@@ -14,7 +14,10 @@ namespace platform {
 template <auto Free>
 struct OpenSslDeleter {
     template <typename T>
-    void operator()(T* p) const { Free(p); }
+    void operator()(T* p) const
+    {
+        Free(p);
+    }
 };
 using BioChainPtr = std::unique_ptr<BIO, OpenSslDeleter<BIO_free_all>>;
 using CmsPtr = std::unique_ptr<CMS_ContentInfo, OpenSslDeleter<CMS_ContentInfo_free>>;
@@ -22,4 +25,4 @@ using StoreContextPtr = std::unique_ptr<X509_STORE_CTX, OpenSslDeleter<X509_STOR
 using KeyPtr = std::unique_ptr<EVP_PKEY, OpenSslDeleter<EVP_PKEY_free>>;
 using CertificatePtr = std::unique_ptr<X509, OpenSslDeleter<X509_free>>;
 
-} // namespace platform
+}  // namespace platform

@@ -74,4 +74,4 @@ bool FileExists(const std::string& path)
     return !path.empty() && stat(path.c_str(), &info) == 0;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -24,4 +24,4 @@ std::string ChangeFileExt(const std::string& path, const std::string& extension)
 // True when something of that name exists (a folder counts).
 bool FileExists(const std::string& path);
 
-} // namespace platform
+}  // namespace platform

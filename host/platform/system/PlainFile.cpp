@@ -14,7 +14,7 @@ namespace {
 const char kNotPlain[] = "Это не обычный файл";
 const char kLink[] = "Это символическая ссылка";
 
-} // namespace
+}  // namespace
 
 int OpenPlainFile(const std::string& path, int flags, std::string& reason)
 {
@@ -42,4 +42,4 @@ int OpenPlainFile(const std::string& path, int flags, std::string& reason)
     return fd;
 }
 
-} // namespace platform
+}  // namespace platform

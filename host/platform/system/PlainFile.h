@@ -11,4 +11,4 @@ namespace platform {
 // the reason in reason. O_NOFOLLOW in flags refuses a symbolic link.
 int OpenPlainFile(const std::string& path, int flags, std::string& reason);
 
-} // namespace platform
+}  // namespace platform

@@ -58,4 +58,4 @@ void ReadWriteLock::EndWrite()
     changed_.notify_all();
 }
 
-} // namespace platform
+}  // namespace platform

@@ -28,8 +28,16 @@ private:
 // Holds the lock shared (or not at all for a null lock) for a scope.
 class ReadGuard {
 public:
-    explicit ReadGuard(ReadWriteLock* lock) : lock_(lock) { if (lock_) lock_->BeginRead(); }
-    ~ReadGuard() { if (lock_) lock_->EndRead(); }
+    explicit ReadGuard(ReadWriteLock* lock) : lock_(lock)
+    {
+        if (lock_)
+            lock_->BeginRead();
+    }
+    ~ReadGuard()
+    {
+        if (lock_)
+            lock_->EndRead();
+    }
     ReadGuard(const ReadGuard&) = delete;
     ReadGuard& operator=(const ReadGuard&) = delete;
 
@@ -40,8 +48,16 @@ private:
 // Holds the lock exclusively (or not at all for a null lock) for a scope.
 class WriteGuard {
 public:
-    explicit WriteGuard(ReadWriteLock* lock) : lock_(lock) { if (lock_) lock_->BeginWrite(); }
-    ~WriteGuard() { if (lock_) lock_->EndWrite(); }
+    explicit WriteGuard(ReadWriteLock* lock) : lock_(lock)
+    {
+        if (lock_)
+            lock_->BeginWrite();
+    }
+    ~WriteGuard()
+    {
+        if (lock_)
+            lock_->EndWrite();
+    }
     WriteGuard(const WriteGuard&) = delete;
     WriteGuard& operator=(const WriteGuard&) = delete;
 
@@ -49,4 +65,4 @@ private:
     ReadWriteLock* lock_;
 };
 
-} // namespace platform
+}  // namespace platform

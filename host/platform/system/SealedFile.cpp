@@ -56,7 +56,7 @@ std::string MemoryFileName(const std::string& path)
     return name.substr(0, kMaxMemoryFileName);
 }
 
-} // namespace
+}  // namespace
 
 SealedFile SealedFile::Copy(const std::string& path, std::uint64_t maxSize)
 {
@@ -154,4 +154,4 @@ bool SealedFile::MoveAbove(int descriptor)
     return true;
 }
 
-} // namespace platform
+}  // namespace platform

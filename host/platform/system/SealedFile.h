@@ -47,4 +47,4 @@ private:
     std::size_t size_ = 0;
 };
 
-} // namespace platform
+}  // namespace platform

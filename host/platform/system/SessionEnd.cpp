@@ -29,4 +29,4 @@ int SessionEnd::OnTerminate(void* self)
     return G_SOURCE_CONTINUE;
 }
 
-} // namespace platform
+}  // namespace platform

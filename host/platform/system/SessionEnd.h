@@ -26,4 +26,4 @@ private:
     unsigned source_ = 0;
 };
 
-} // namespace platform
+}  // namespace platform

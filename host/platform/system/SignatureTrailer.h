@@ -23,8 +23,8 @@ inline void EncodeSignatureLength(std::uint32_t length, unsigned char out[4])
 
 inline std::uint32_t DecodeSignatureLength(const unsigned char in[4])
 {
-    return (std::uint32_t(in[0]) << 24) | (std::uint32_t(in[1]) << 16) |
-           (std::uint32_t(in[2]) << 8) | std::uint32_t(in[3]);
+    return (std::uint32_t(in[0]) << 24) | (std::uint32_t(in[1]) << 16) | (std::uint32_t(in[2]) << 8) |
+           std::uint32_t(in[3]);
 }
 
 inline bool HasSignatureMagic(const unsigned char* trailer)
@@ -32,4 +32,4 @@ inline bool HasSignatureMagic(const unsigned char* trailer)
     return std::memcmp(trailer + 4, kSignatureMagic, kSignatureMagicSize) == 0;
 }
 
-} // namespace platform
+}  // namespace platform

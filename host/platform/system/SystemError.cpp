@@ -11,4 +11,4 @@ std::string SystemErrorText(int error)
     return strerror_r(error, buffer, sizeof buffer);
 }
 
-} // namespace platform
+}  // namespace platform

@@ -7,4 +7,4 @@ namespace platform {
 // The system's own description of an errno value.
 std::string SystemErrorText(int error);
 
-} // namespace platform
+}  // namespace platform

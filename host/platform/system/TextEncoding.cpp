@@ -25,15 +25,14 @@ void AppendUtf8(std::string& out, std::uint32_t code)
         out += char(0x80 | (code & 0x3F));
     }
 }
-} // namespace
+}  // namespace
 
 std::string Utf16ToUtf8(const std::uint16_t* text, std::size_t count)
 {
     std::string out;
     for (std::size_t i = 0; i < count && text[i] != 0; ++i) {
         std::uint32_t unit = text[i];
-        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < count && text[i + 1] >= 0xDC00 &&
-            text[i + 1] < 0xE000) {
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < count && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
             AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
             ++i;
         } else if (unit >= 0xD800 && unit < 0xE000) {
@@ -75,4 +74,4 @@ std::string PrintableText(const std::string& text)
     return out;
 }
 
-} // namespace platform
+}  // namespace platform

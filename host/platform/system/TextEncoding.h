@@ -15,4 +15,4 @@ std::string Utf16ToUtf8(const std::uint16_t* text, std::size_t count);
 // (\r, \n, \t, \xHH, \uHHHH).
 std::string PrintableText(const std::string& text);
 
-} // namespace platform
+}  // namespace platform

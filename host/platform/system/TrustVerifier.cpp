@@ -19,11 +19,11 @@
 namespace platform {
 namespace {
 
-void FreeCertificates(STACK_OF(X509)* certificates)
+void FreeCertificates(STACK_OF(X509) * certificates)
 {
     sk_X509_pop_free(certificates, X509_free);
 }
-void FreeStack(STACK_OF(X509)* certificates)
+void FreeStack(STACK_OF(X509) * certificates)
 {
     sk_X509_free(certificates);
 }
@@ -75,21 +75,21 @@ bool AddCertificateFile(X509_STORE* store)
 std::uint32_t StatusOfChainError(int error)
 {
     switch (error) {
-    case X509_V_ERR_CERT_REJECTED:
-        return trust::kExplicitDistrust;
-    case X509_V_ERR_CERT_HAS_EXPIRED:
-    case X509_V_ERR_CERT_NOT_YET_VALID:
-        return trust::kExpired;
-    case X509_V_ERR_INVALID_PURPOSE:
-        return trust::kWrongUsage;
-    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT:
-    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY:
-    case X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT:
-    case X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN:
-    case X509_V_ERR_CERT_UNTRUSTED:
-        return trust::kSubjectNotTrusted;
-    default:
-        return trust::kChaining;
+        case X509_V_ERR_CERT_REJECTED:
+            return trust::kExplicitDistrust;
+        case X509_V_ERR_CERT_HAS_EXPIRED:
+        case X509_V_ERR_CERT_NOT_YET_VALID:
+            return trust::kExpired;
+        case X509_V_ERR_INVALID_PURPOSE:
+            return trust::kWrongUsage;
+        case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT:
+        case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY:
+        case X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT:
+        case X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN:
+        case X509_V_ERR_CERT_UNTRUSTED:
+            return trust::kSubjectNotTrusted;
+        default:
+            return trust::kChaining;
     }
 }
 
@@ -156,7 +156,7 @@ constexpr int kNoChainContext = -1;
 
 // The X509_V_ERR code of the signer's chain (X509_V_OK when it is trusted),
 // or kNoChainContext.
-int VerifyChain(X509_STORE* store, X509* signer, STACK_OF(X509)* included)
+int VerifyChain(X509_STORE* store, X509* signer, STACK_OF(X509) * included)
 {
     StoreContextPtr context(X509_STORE_CTX_new());
     if (!context || X509_STORE_CTX_init(context.get(), store, signer, included) != 1)
@@ -228,7 +228,7 @@ TrustResult VerifyContent(const SealedFile& file)
     return TrustResult{};
 }
 
-} // namespace
+}  // namespace
 
 TrustResult VerifyTrust(const SealedFile& file)
 {
@@ -242,4 +242,4 @@ TrustResult VerifyTrust(const SealedFile& file)
     return VerifyContent(file);
 }
 
-} // namespace platform
+}  // namespace platform

@@ -19,14 +19,14 @@ Display* XDisplayOf(GdkDisplay* display)
     return gdk_x11_display_get_xdisplay(display);
 }
 
-} // namespace
+}  // namespace
 
 ApplicationWindow::ApplicationWindow(GdkDisplay* display) : display_(display)
 {
     Display* x = XDisplayOf(display_);
     XSetWindowAttributes attributes{};
-    window_ = XCreateWindow(x, DefaultRootWindow(x), 0, 0, 1, 1, 0, CopyFromParent, InputOnly,
-                            CopyFromParent, 0, &attributes);
+    window_ = XCreateWindow(x, DefaultRootWindow(x), 0, 0, 1, 1, 0, CopyFromParent, InputOnly, CopyFromParent, 0,
+                            &attributes);
     XClassHint hint{kInstanceName, kClassName};
     XSetClassHint(x, window_, &hint);
     gdk_window_add_filter(nullptr, reinterpret_cast<GdkFilterFunc>(&ApplicationWindow::FilterEvent), this);
@@ -45,10 +45,9 @@ bool ApplicationWindow::SetCaption(const std::string& caption, std::string& erro
     XErrorTrap trap(display_);
     const auto* bytes = reinterpret_cast<const unsigned char*>(caption.data());
     const int size = int(caption.size());
-    XChangeProperty(x, window_, XInternAtom(x, "_NET_WM_NAME", False), XInternAtom(x, "UTF8_STRING", False),
-                    8, PropModeReplace, bytes, size);
-    XChangeProperty(x, window_, XA_WM_NAME, XInternAtom(x, "UTF8_STRING", False), 8, PropModeReplace, bytes,
-                    size);
+    XChangeProperty(x, window_, XInternAtom(x, "_NET_WM_NAME", False), XInternAtom(x, "UTF8_STRING", False), 8,
+                    PropModeReplace, bytes, size);
+    XChangeProperty(x, window_, XA_WM_NAME, XInternAtom(x, "UTF8_STRING", False), 8, PropModeReplace, bytes, size);
     const int error = trap.Finish();
     if (error)
         errorText = trap.ErrorText(error);
@@ -98,4 +97,4 @@ int ApplicationWindow::FilterEvent(void* xevent, void*, void* self)
     return GDK_FILTER_REMOVE;
 }
 
-} // namespace platform
+}  // namespace platform

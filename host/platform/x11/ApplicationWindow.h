@@ -38,4 +38,4 @@ private:
     RestoreHandler restore_;
 };
 
-} // namespace platform
+}  // namespace platform

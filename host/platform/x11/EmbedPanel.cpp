@@ -15,7 +15,7 @@ Display* XDisplayOf(Gtk::Widget& widget)
     return gdk_x11_display_get_xdisplay(widget.get_display()->gobj());
 }
 
-} // namespace
+}  // namespace
 
 EmbedPanel::EmbedPanel()
 {
@@ -108,4 +108,4 @@ void EmbedPanel::on_size_allocate(Gtk::Allocation& allocation)
     allocated_.emit(changed);
 }
 
-} // namespace platform
+}  // namespace platform

@@ -34,4 +34,4 @@ private:
     int height_ = 0;
 };
 
-} // namespace platform
+}  // namespace platform

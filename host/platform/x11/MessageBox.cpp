@@ -73,7 +73,7 @@ int RunBox(Gtk::Window* parent, const std::string& title, const std::string& tex
     return box.run();
 }
 
-} // namespace
+}  // namespace
 
 void ShowErrorBox(Gtk::Window* parent, const std::string& title, const std::string& text)
 {
@@ -86,4 +86,4 @@ bool AskYesNo(Gtk::Window* parent, const std::string& title, const std::string& 
            Gtk::RESPONSE_YES;
 }
 
-} // namespace platform
+}  // namespace platform

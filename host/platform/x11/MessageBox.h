@@ -14,4 +14,4 @@ void ShowErrorBox(Gtk::Window* parent, const std::string& title, const std::stri
 // The question icon, Yes and No, No the default; true for Yes.
 bool AskYesNo(Gtk::Window* parent, const std::string& title, const std::string& text);
 
-} // namespace platform
+}  // namespace platform

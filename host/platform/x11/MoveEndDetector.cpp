@@ -5,8 +5,7 @@
 
 namespace platform {
 
-MoveEndDetector::MoveEndDetector(Gtk::Window& window, std::function<void()> onMoveEnd,
-                                 unsigned quietMilliseconds)
+MoveEndDetector::MoveEndDetector(Gtk::Window& window, std::function<void()> onMoveEnd, unsigned quietMilliseconds)
     : onMoveEnd_(std::move(onMoveEnd)), quietMilliseconds_(quietMilliseconds)
 {
     configure_ = window.signal_configure_event().connect(sigc::mem_fun(*this, &MoveEndDetector::OnConfigure), false);
@@ -31,4 +30,4 @@ bool MoveEndDetector::OnQuiet()
     return false;
 }
 
-} // namespace platform
+}  // namespace platform

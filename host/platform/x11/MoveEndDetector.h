@@ -30,4 +30,4 @@ private:
     sigc::connection quiet_;
 };
 
-} // namespace platform
+}  // namespace platform

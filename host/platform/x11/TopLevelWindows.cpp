@@ -22,7 +22,7 @@ std::string Limited(const char* text, std::size_t size)
     return std::string(text, size < kMaxText ? size : kMaxText);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<unsigned long> TopLevelWindowsTopFirst(GdkDisplay* display)
 {
@@ -101,4 +101,4 @@ std::string ReadWindowCaption(GdkDisplay* display, unsigned long window)
     return caption;
 }
 
-} // namespace platform
+}  // namespace platform

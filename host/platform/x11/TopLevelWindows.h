@@ -21,4 +21,4 @@ ClassNameRead ReadWindowClassName(GdkDisplay* display, unsigned long window, std
 // _NET_WM_NAME, or WM_NAME without it (at most 255 bytes; empty on failure).
 std::string ReadWindowCaption(GdkDisplay* display, unsigned long window);
 
-} // namespace platform
+}  // namespace platform

@@ -29,4 +29,4 @@ std::string XErrorTrap::ErrorText(int code) const
     return text;
 }
 
-} // namespace platform
+}  // namespace platform

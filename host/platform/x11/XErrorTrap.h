@@ -25,4 +25,4 @@ private:
     bool open_ = true;
 };
 
-} // namespace platform
+}  // namespace platform

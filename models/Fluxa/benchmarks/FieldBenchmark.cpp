@@ -21,14 +21,20 @@ CoilWinding coil(float radius, float length, float density)
     return w;
 }
 
-CoilWinding heaviest() { return coil(1.5f, 4.0f, 20.0f); }
-CoilWinding defaults() { return coil(0.5f, 0.5f, 5.0f); }
+CoilWinding heaviest()
+{
+    return coil(1.5f, 4.0f, 20.0f);
+}
+CoilWinding defaults()
+{
+    return coil(0.5f, 0.5f, 5.0f);
+}
 
 const double scale = 5.0 * double(CoilWinding::fieldFactor);
 
 // One tick while the profiles build: a profile step (six evaluations) and the
 // cut view's evaluation at a point it has not seen.
-void tick(benchmark::State &state, const CoilWinding &w)
+void tick(benchmark::State& state, const CoilWinding& w)
 {
     FieldProfiles profiles;
     double pointer = 0.0;
@@ -42,10 +48,16 @@ void tick(benchmark::State &state, const CoilWinding &w)
     state.counters["terms"] = double(w.termCount());
 }
 
-void BM_TickHeaviest(benchmark::State &state) { tick(state, heaviest()); }
-void BM_TickDefaults(benchmark::State &state) { tick(state, defaults()); }
+void BM_TickHeaviest(benchmark::State& state)
+{
+    tick(state, heaviest());
+}
+void BM_TickDefaults(benchmark::State& state)
+{
+    tick(state, defaults());
+}
 
-void BM_CompleteProfileHeaviest(benchmark::State &state)
+void BM_CompleteProfileHeaviest(benchmark::State& state)
 {
     const CoilWinding w = heaviest();
     for (auto _ : state) {
@@ -56,7 +68,7 @@ void BM_CompleteProfileHeaviest(benchmark::State &state)
 }
 
 // One evaluation at the heaviest settings on each instruction set.
-void evaluation(benchmark::State &state, void (*sum)(const WindingSource &, const float[3], double[3]))
+void evaluation(benchmark::State& state, void (*sum)(const WindingSource&, const float[3], double[3]))
 {
     const std::size_t count = (251328 + windingLanes - 1) / windingLanes * windingLanes;
     std::vector<float> x(count), y(count), z(count);
@@ -74,8 +86,11 @@ void evaluation(benchmark::State &state, void (*sum)(const WindingSource &, cons
     }
 }
 
-void BM_EvaluationHeaviestBaseline(benchmark::State &state) { evaluation(state, sumWindingFieldBaseline); }
-void BM_EvaluationHeaviestAvx2(benchmark::State &state)
+void BM_EvaluationHeaviestBaseline(benchmark::State& state)
+{
+    evaluation(state, sumWindingFieldBaseline);
+}
+void BM_EvaluationHeaviestAvx2(benchmark::State& state)
 {
     if (!hasAvx2()) {
         state.SkipWithError("no 256-bit vectors on this processor");
@@ -85,7 +100,7 @@ void BM_EvaluationHeaviestAvx2(benchmark::State &state)
 }
 
 // A slider moved: the winding's source points are computed anew.
-void BM_NewGeometryHeaviest(benchmark::State &state)
+void BM_NewGeometryHeaviest(benchmark::State& state)
 {
     CoilWinding w = heaviest();
     float radius = 1.5f;
@@ -96,7 +111,7 @@ void BM_NewGeometryHeaviest(benchmark::State &state)
     }
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_TickHeaviest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TickDefaults)->Unit(benchmark::kMillisecond);

@@ -18,16 +18,15 @@
 
 namespace {
 
-class ViewFixture
-{
+class ViewFixture {
 public:
     ViewFixture() : plugin(modelPluginPath())
     {
         plugin.init();
         window = findModelWindow(plugin);
         window->show();
-        for (const char *name : {"lengthSlider", "densitySlider", "currentSlider", "radiusSlider"}) {
-            QSlider *slider = findControl<QSlider>(*window, QLatin1String(name));
+        for (const char* name : {"lengthSlider", "densitySlider", "currentSlider", "radiusSlider"}) {
+            QSlider* slider = findControl<QSlider>(*window, QLatin1String(name));
             slider->setValue(slider->maximum());
         }
         view = findControl<QWidget>(*window, QStringLiteral("view"));
@@ -36,31 +35,32 @@ public:
     }
 
     PluginLibrary plugin;
-    QWidget *window = nullptr;
-    QWidget *view = nullptr;
+    QWidget* window = nullptr;
+    QWidget* view = nullptr;
 };
 
-ViewFixture &fixture()
+ViewFixture& fixture()
 {
     return SharedFixture::get<ViewFixture>();
 }
 
-void BM_PaintCutViewHeaviest(benchmark::State &state)
+void BM_PaintCutViewHeaviest(benchmark::State& state)
 {
-    QWidget &view = *fixture().view;
+    QWidget& view = *fixture().view;
     int step = 0;
     for (auto _ : state) {
         step = (step + 7) % 400;
-        QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, QPoint(view.width() / 2 - 200 + step, view.height() / 3));
+        QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(view.width() / 2 - 200 + step, view.height() / 3));
         view.repaint();
     }
     state.counters["width"] = view.width();
     state.counters["height"] = view.height();
 }
 
-void BM_ProfileTickHeaviest(benchmark::State &state)
+void BM_ProfileTickHeaviest(benchmark::State& state)
 {
-    QWidget &view = *fixture().view;
+    QWidget& view = *fixture().view;
     int tick = 0;
     for (auto _ : state) {
         // A complete profile (118 ticks) starts again.
@@ -70,16 +70,16 @@ void BM_ProfileTickHeaviest(benchmark::State &state)
     }
 }
 
-void BM_HostTickHeaviest(benchmark::State &state)
+void BM_HostTickHeaviest(benchmark::State& state)
 {
-    QWidget &window = *fixture().window;
-    QWidget &view = *fixture().view;
+    QWidget& window = *fixture().window;
+    QWidget& view = *fixture().view;
     view.setMinimumSize(0, 0);
     view.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     window.resize(1920, 1080);
     click(*findControl<QPushButton>(window, "showPlotsButton"));
     QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, QPoint(view.width() / 2 + 40, view.height() / 3));
-    for (QTimer *timer : window.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+    for (QTimer* timer : window.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
         timer->stop();
     // The profiles complete: 118 ticks from their start.
     for (int tick = 0; tick < 130; ++tick)
@@ -93,7 +93,7 @@ void BM_HostTickHeaviest(benchmark::State &state)
     state.counters["height"] = window.height();
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_PaintCutViewHeaviest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProfileTickHeaviest)->Unit(benchmark::kMillisecond);

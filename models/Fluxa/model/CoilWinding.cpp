@@ -11,7 +11,7 @@ constexpr double twoPi = 6.283185307179586;
 // so its rounding does not add up over long coils.
 constexpr std::size_t rotationRestart = 1024;
 
-} // namespace
+}  // namespace
 
 void CoilWinding::setRadius(float radius)
 {
@@ -99,8 +99,8 @@ FieldVector CoilWinding::fieldAt(FieldVector point) const
     if (termCount_ == 0)
         return FieldVector();
 
-    const WindingSource source{sourceX_.data(), sourceY_.data(), sourceZ_.data(), sourceX_.size(),
-                               float(axialAdvance()), float(angleStep)};
+    const WindingSource source{sourceX_.data(), sourceY_.data(),       sourceZ_.data(),
+                               sourceX_.size(), float(axialAdvance()), float(angleStep)};
     const float at[3] = {float(point.x), float(point.y), float(point.z)};
     double sum[3];
     sumWindingField(source, at, sum);

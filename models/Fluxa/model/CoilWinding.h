@@ -10,8 +10,7 @@
 // 0.1 m. The field at a point is the Biot–Savart sum along the helix, one
 // term per angle step of 0.2 rad. The source points are computed once per
 // geometry, each from its own angle and height.
-class CoilWinding
-{
+class CoilWinding {
 public:
     // The angle step of the sum, in radians.
     static constexpr double angleStep = 0.2;

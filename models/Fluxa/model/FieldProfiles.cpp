@@ -9,14 +9,14 @@ namespace {
 
 constexpr double lastPosition = 2.2;
 
-} // namespace
+}  // namespace
 
 bool FieldProfiles::isComplete() const
 {
     return current_ && !(nextPosition_ < lastPosition);
 }
 
-bool FieldProfiles::isNearWinding(const CoilWinding &coil, double r, double z)
+bool FieldProfiles::isNearWinding(const CoilWinding& coil, double r, double z)
 {
     const double radial = std::fabs(std::fabs(r) - coil.radius());
     const double axial = std::max(0.0, std::fabs(z) - 0.5 * coil.length());
@@ -39,7 +39,7 @@ bool FieldProfiles::widenRange(float value)
     return changed;
 }
 
-FieldProfiles::Step FieldProfiles::step(const CoilWinding &coil, double scale, float rPlot, float zPlot)
+FieldProfiles::Step FieldProfiles::step(const CoilWinding& coil, double scale, float rPlot, float zPlot)
 {
     Step result;
     if (!current_) {

@@ -6,11 +6,10 @@ class CoilWinding;
 
 // The coil's field at one point of the cut plane (height z on the axis,
 // distance r from it), summed again only when the coil or the point changes.
-class PointField
-{
+class PointField {
 public:
     // The field in the model's raw units, as CoilWinding::fieldAt gives it.
-    const FieldVector &at(const CoilWinding &coil, float r, float z);
+    const FieldVector& at(const CoilWinding& coil, float r, float z);
 
 private:
     bool known = false;

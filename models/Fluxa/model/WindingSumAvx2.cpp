@@ -11,16 +11,16 @@ namespace {
 
 typedef float Lanes __attribute__((vector_size(32)));
 
-inline void sqrtLanes(const Lanes &in, Lanes &out)
+inline void sqrtLanes(const Lanes& in, Lanes& out)
 {
     out = reinterpret_cast<Lanes>(_mm256_sqrt_ps(reinterpret_cast<__m256>(in)));
 }
 
-} // namespace
+}  // namespace
 
 #include "WindingSumKernel.h"
 
-void sumWindingFieldAvx2(const WindingSource &source, const float point[3], double field[3])
+void sumWindingFieldAvx2(const WindingSource& source, const float point[3], double field[3])
 {
     sumWindingLanes(source, point, field);
 }

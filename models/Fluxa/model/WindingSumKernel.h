@@ -10,7 +10,7 @@ namespace {
 // Terms summed in single precision before they join the double-precision sum.
 constexpr std::size_t blockLength = 256;
 
-void sumWindingLanes(const WindingSource &source, const float point[3], double field[3])
+void sumWindingLanes(const WindingSource& source, const float point[3], double field[3])
 {
     Lanes px = Lanes{} + point[0];
     Lanes py = Lanes{} + point[1];
@@ -54,4 +54,4 @@ void sumWindingLanes(const WindingSource &source, const float point[3], double f
     }
 }
 
-} // namespace
+}  // namespace

@@ -12,8 +12,7 @@ namespace {
 
 using namespace magnetostatics;
 
-struct Coil
-{
+struct Coil {
     float radius;
     float length;
     float density;
@@ -23,7 +22,7 @@ struct Coil
 constexpr Coil defaultCoil{0.5f, 0.5f, 5.0f, 0.2f};
 constexpr Coil heaviestCoil{0.1f, 4.0f, 20.0f, 5.0f};
 
-CoilWinding winding(const Coil &coil)
+CoilWinding winding(const Coil& coil)
 {
     CoilWinding w;
     w.setRadius(coil.radius);
@@ -32,29 +31,28 @@ CoilWinding winding(const Coil &coil)
     return w;
 }
 
-double toMillitesla(double raw, const Coil &coil)
+double toMillitesla(double raw, const Coil& coil)
 {
     return raw * coil.current * CoilWinding::fieldFactor;
 }
 
 // The same coil in SI units.
-struct SiCoil
-{
+struct SiCoil {
     double R, L, n, I;
 };
 
-SiCoil si(const Coil &coil)
+SiCoil si(const Coil& coil)
 {
     return {0.1 * coil.radius, 0.1 * coil.length, 1000.0 * coil.density, 2.0 * coil.current};
 }
 
-FieldVector fieldMillitesla(const Coil &coil, double r, double z)
+FieldVector fieldMillitesla(const Coil& coil, double r, double z)
 {
     FieldVector b = winding(coil).fieldAt(FieldVector(r, 0.0, z));
     return b.scaled(b, coil.current * double(CoilWinding::fieldFactor));
 }
 
-} // namespace
+}  // namespace
 
 TEST(CoilWinding, FieldFactorTimesConstantIsMu0InModelUnits)
 {
@@ -67,7 +65,7 @@ TEST(CoilWinding, AxialFieldOnAxisIsThatOfAFiniteSolenoid)
 {
     const Coil coils[] = {defaultCoil, {0.2f, 1.5f, 2.0f, 1.0f}, {1.2f, 0.3f, 0.4f, 3.0f}, heaviestCoil};
     const double heights[] = {0.0, 0.1, -0.2, 0.25, 0.6, -1.5};
-    for (const Coil &coil : coils) {
+    for (const Coil& coil : coils) {
         const CoilWinding w = winding(coil);
         const SiCoil s = si(coil);
         for (double z : heights) {
@@ -85,7 +83,7 @@ TEST(CoilWinding, CentreOfTheLongestDensestCoilIsMu0NI)
     // One term per 0.2 rad of 8000 turns, the first at the start.
     EXPECT_EQ(w.termCount(), std::size_t(std::ceil(8000 * 2 * pi / 0.2)));
     const SiCoil s = si(heaviestCoil);
-    const double longCoil = 1e3 * mu0 * s.n * s.I; // 251.3 mT
+    const double longCoil = 1e3 * mu0 * s.n * s.I;  // 251.3 mT
     const double expected = longCoil * (0.5 * s.L) / std::hypot(0.5 * s.L, s.R);
     const double shown = toMillitesla(w.fieldAt(FieldVector(0.0, 0.0, 0.0)).z, heaviestCoil);
     EXPECT_NEAR(shown, expected, 1e-3 * expected);
@@ -102,7 +100,7 @@ TEST(CoilWinding, DefaultCoilReadsItsCentreFieldAndTermCount)
 
 TEST(CoilWinding, RadialFieldVanishesOnAxisAndIsOddAboutTheCentrePlane)
 {
-    for (const Coil &coil : {defaultCoil, Coil{0.3f, 1.0f, 3.0f, 1.0f}}) {
+    for (const Coil& coil : {defaultCoil, Coil{0.3f, 1.0f, 3.0f, 1.0f}}) {
         for (double z : {0.0, 0.12, -0.3, 0.7}) {
             const FieldVector onAxis = fieldMillitesla(coil, 0.0, z);
             EXPECT_LT(std::hypot(onAxis.x, onAxis.y), 2e-3 * std::fabs(onAxis.z)) << "z " << z;
@@ -123,14 +121,13 @@ TEST(CoilWinding, RadialFieldVanishesOnAxisAndIsOddAboutTheCentrePlane)
 
 TEST(CoilWinding, OffAxisFieldIsThatOfTheCurrentSheet)
 {
-    struct Point
-    {
+    struct Point {
         double r, z;
     };
     // Inside, beside the end, outside the coil, level with its middle and beyond its end.
     const Point points[] = {{0.3, 0.1}, {0.4, 0.2}, {0.7, 0.2}, {0.6, -0.3}, {1.0, 0.0}, {0.2, 0.6}};
     const SiCoil s = si(defaultCoil);
-    for (const Point &p : points) {
+    for (const Point& p : points) {
         const Field sheet = sheetField(s.R, s.L, s.n, s.I, 0.1 * p.r, 0.1 * p.z);
         const FieldVector b = fieldMillitesla(defaultCoil, p.r, p.z);
         // The helix samples each turn every 0.2 rad: near the wall it departs
@@ -149,7 +146,7 @@ TEST(CoilWinding, SumsTheExactHelixInDoublePrecisionWithinTheFloatLanes)
     const double R = heaviestCoil.radius;
     const double advance = 1.0 / (100.0 * heaviestCoil.density * 2.0 * pi);
     const double points[][3] = {{0.0, 0.0, 0.0}, {0.05, 0.0, 1.9}, {0.0, 0.15, -0.8}, {0.3, 0.0, 2.1}};
-    for (const auto &p : points) {
+    for (const auto& p : points) {
         double bx = 0.0, by = 0.0, bz = 0.0;
         for (std::size_t k = 0; k < w.termCount(); ++k) {
             const double phi = 0.2 * double(k);

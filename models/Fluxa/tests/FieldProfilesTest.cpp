@@ -20,13 +20,12 @@ CoilWinding coil(float radius, float length, float density)
     return w;
 }
 
-struct ProfileRun
-{
+struct ProfileRun {
     int steps = 0;
     std::vector<ProfilePoint> points;
 };
 
-ProfileRun completeProfile(FieldProfiles &profiles, const CoilWinding &w, double scale, float rPlot, float zPlot)
+ProfileRun completeProfile(FieldProfiles& profiles, const CoilWinding& w, double scale, float rPlot, float zPlot)
 {
     ProfileRun run;
     while (!profiles.isComplete()) {
@@ -40,7 +39,7 @@ ProfileRun completeProfile(FieldProfiles &profiles, const CoilWinding &w, double
     return run;
 }
 
-} // namespace
+}  // namespace
 
 TEST(FieldProfiles, BuildsThreePointsPerStepFromMinus220To21875Millimetres)
 {
@@ -70,10 +69,10 @@ TEST(FieldProfiles, DefaultCoilProfilesAndTheirSymmetry)
     const CoilWinding w = coil(0.5f, 0.5f, 5.0f);
     FieldProfiles profiles;
     const std::vector<ProfilePoint> points = completeProfile(profiles, w, defaultScale, 0.0f, 0.0f).points;
-    const ProfilePoint &centre = points[176];
-    const ProfilePoint &at50 = points[176 + 40];
-    const ProfilePoint &atMinus50 = points[176 - 40];
-    const ProfilePoint &at70 = points[176 + 56];
+    const ProfilePoint& centre = points[176];
+    const ProfilePoint& at50 = points[176 + 40];
+    const ProfilePoint& atMinus50 = points[176 - 40];
+    const ProfilePoint& at70 = points[176 + 56];
     ASSERT_NEAR(at50.position, 0.5f, 1e-5);
 
     // Along the axis.
@@ -86,8 +85,8 @@ TEST(FieldProfiles, DefaultCoilProfilesAndTheirSymmetry)
     EXPECT_LT(at70.vertical.z, 0.0);
 
     for (std::size_t j = 1; j < 176; ++j) {
-        const ProfilePoint &p = points[j];
-        const ProfilePoint &mirror = points[352 - j];
+        const ProfilePoint& p = points[j];
+        const ProfilePoint& mirror = points[352 - j];
         ASSERT_NEAR(p.position, -mirror.position, 1e-5);  // the accumulation drifts by up to 8e-6
         EXPECT_LT(std::fabs(p.horizontal.x), 0.01) << p.position;
         EXPECT_NEAR(p.horizontal.z, mirror.horizontal.z, 2e-3 * std::fabs(p.horizontal.z) + 1e-4) << p.position;
@@ -104,7 +103,7 @@ TEST(FieldProfiles, RangeGrowsOnlyAndIgnoresPointsOnTheWinding)
     // The horizontal cut line on the coil's radius runs along the winding.
     const std::vector<ProfilePoint> points = completeProfile(profiles, w, defaultScale, 0.25f, 0.0f).points;
     double largest = 0.0;
-    for (const ProfilePoint &p : points) {
+    for (const ProfilePoint& p : points) {
         const double value = std::max(std::fabs(p.horizontal.x), std::fabs(p.horizontal.z));
         largest = std::isfinite(value) ? std::max(largest, value) : HUGE_VAL;
     }
@@ -132,14 +131,12 @@ TEST(FieldProfiles, RangeGrowsOnlyAndIgnoresPointsOnTheWinding)
 TEST(FieldProfiles, NearWindingIsWithinHalfAStepOfTheWindingSurface)
 {
     const CoilWinding w = coil(0.5f, 0.5f, 5.0f);
-    struct Case
-    {
+    struct Case {
         double r, z;
         bool near;
     };
-    const Case cases[] = {{0.5, 0.0, true},      {-0.5, 0.1, true},   {0.506, 0.25, true},
-                          {0.5, 0.256, true},    {0.5, 0.257, false}, {0.49, 0.0, false},
-                          {0.0, 0.25, false},    {0.5, -0.3, false}};
-    for (const Case &c : cases)
+    const Case cases[] = {{0.5, 0.0, true},    {-0.5, 0.1, true},  {0.506, 0.25, true}, {0.5, 0.256, true},
+                          {0.5, 0.257, false}, {0.49, 0.0, false}, {0.0, 0.25, false},  {0.5, -0.3, false}};
+    for (const Case& c : cases)
         EXPECT_EQ(FieldProfiles::isNearWinding(w, c.r, c.z), c.near) << c.r << " " << c.z;
 }

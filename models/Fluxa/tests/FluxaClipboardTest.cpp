@@ -22,7 +22,7 @@ QString copiedTable(QPushButton& copyButton)
     return readClipboardText();
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(FluxaWindowTest, TableOnTheClipboardWithDecimalCommas)
 {

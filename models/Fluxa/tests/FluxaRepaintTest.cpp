@@ -13,15 +13,14 @@ TEST_F(FluxaWindowTest, EveryChangeShowsInTheCutViewAndGoingBackRestoresIt)
     const QImage first = grabbedImage(view());
     const QString firstReadOut = label("infoLabel").text();
 
-    struct Case
-    {
+    struct Case {
         const char* slider;
         int value;
         bool readOutChanges;
     };
-    for (const Case& c : {Case{"radiusSlider", 900, true}, Case{"lengthSlider", 1500, true},
-                          Case{"densitySlider", 9000, true}, Case{"currentSlider", 1000, true},
-                          Case{"rPlotSlider", 400, false}, Case{"zPlotSlider", -300, false}}) {
+    for (const Case& c :
+         {Case{"radiusSlider", 900, true}, Case{"lengthSlider", 1500, true}, Case{"densitySlider", 9000, true},
+          Case{"currentSlider", 1000, true}, Case{"rPlotSlider", 400, false}, Case{"zPlotSlider", -300, false}}) {
         QSlider& control = slider(c.slider);
         const int start = control.value();
         moveSlider(control, c.value);
@@ -50,8 +49,12 @@ TEST_F(FluxaWindowTest, EveryChangeShowsInTheCutViewAndGoingBackRestoresIt)
     const QImage larger = grabbedImage(view());
     const QColor ground = view().palette().color(QPalette::Window);
     const QRect farCorner(larger.width() - 20, larger.height() - 20, 20, 20);
-    EXPECT_EQ(countPixels(larger, [&](QColor c) { return c == ground; }, farCorner), 0);
-    EXPECT_GT(countPixels(larger, [](QColor c) { return c == Qt::white; }, farCorner), 100);
+    EXPECT_EQ(countPixels(
+                  larger, [&](QColor c) { return c == ground; }, farCorner),
+              0);
+    EXPECT_GT(countPixels(
+                  larger, [](QColor c) { return c == Qt::white; }, farCorner),
+              100);
 }
 
 TEST_F(FluxaWindowTest, CompleteProfilesStillShowTheOtherAxisInTheDialog)

@@ -13,8 +13,9 @@ namespace {
 
 bool near(QColor colour, QColor expected, int tolerance = 12)
 {
-    return std::abs(colour.red() - expected.red()) <= tolerance && std::abs(colour.green() - expected.green()) <= tolerance
-           && std::abs(colour.blue() - expected.blue()) <= tolerance;
+    return std::abs(colour.red() - expected.red()) <= tolerance &&
+           std::abs(colour.green() - expected.green()) <= tolerance &&
+           std::abs(colour.blue() - expected.blue()) <= tolerance;
 }
 
 // The colour of a vertical (or horizontal) 2 px line through the pixel: one of
@@ -25,24 +26,23 @@ bool lineAt(const QImage& image, QPoint pixel, QColor colour, bool vertical)
     return near(image.pixelColor(pixel), colour) || near(image.pixelColor(before), colour);
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(FluxaWindowTest, SlidersAndLabels)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Квантикон - Электромагнетизм"));
     EXPECT_EQ(plugin.title(), u"Магнитное поле катушки");
-    struct Slider
-    {
+    struct Slider {
         const char* name;
         int minimum, maximum, value;
         Qt::Orientation orientation;
     };
-    for (const Slider& s : {Slider{"radiusSlider", 100, 1500, 500, Qt::Horizontal},
-                            Slider{"lengthSlider", 100, 4000, 500, Qt::Horizontal},
-                            Slider{"densitySlider", 100, 20000, 5000, Qt::Horizontal},
-                            Slider{"currentSlider", 50, 5000, 200, Qt::Horizontal},
-                            Slider{"rPlotSlider", -1000, 1000, 0, Qt::Vertical},
-                            Slider{"zPlotSlider", -1000, 1000, 0, Qt::Horizontal}}) {
+    for (const Slider& s :
+         {Slider{"radiusSlider", 100, 1500, 500, Qt::Horizontal},
+          Slider{"lengthSlider", 100, 4000, 500, Qt::Horizontal},
+          Slider{"densitySlider", 100, 20000, 5000, Qt::Horizontal},
+          Slider{"currentSlider", 50, 5000, 200, Qt::Horizontal}, Slider{"rPlotSlider", -1000, 1000, 0, Qt::Vertical},
+          Slider{"zPlotSlider", -1000, 1000, 0, Qt::Horizontal}}) {
         QSlider& control = slider(s.name);
         EXPECT_EQ(control.minimum(), s.minimum) << s.name;
         EXPECT_EQ(control.maximum(), s.maximum) << s.name;
@@ -54,8 +54,7 @@ TEST_F(FluxaWindowTest, SlidersAndLabels)
     EXPECT_EQ(label("densityLabel").text(), QStringLiteral("Плотность обмотки (5.00 витков/мм) : "));
     EXPECT_EQ(label("currentLabel").text(), QStringLiteral("Сила тока (400 мА) : "));
 
-    struct Case
-    {
+    struct Case {
         const char* slider;
         int value;
         const char* label;
@@ -120,13 +119,13 @@ TEST_F(FluxaWindowTest, CutViewStaysAsTheReadOutChangesLength)
     moveSlider(slider("currentSlider"), 5000);
     moveSlider(slider("densitySlider"), 20000);
     QStringList seen;
-    for (const QPoint &pixel : {inside, far, atWinding, far, inside}) {
+    for (const QPoint& pixel : {inside, far, atWinding, far, inside}) {
         pressView(pixel);
         tick(2);
         seen.append(label("infoLabel").text());
         EXPECT_EQ(view().geometry(), place) << label("infoLabel").text().toStdString();
     }
-    std::sort(seen.begin(), seen.end(), [](const QString &a, const QString &b) { return a.size() < b.size(); });
+    std::sort(seen.begin(), seen.end(), [](const QString& a, const QString& b) { return a.size() < b.size(); });
     EXPECT_LT(seen.front().size(), seen.back().size()) << "read-outs of different lengths";
 }
 
@@ -138,9 +137,7 @@ TEST_F(FluxaWindowTest, CutViewShowsCrossFieldLineAndCutLines)
     QImage image = grabbedImage(view());
     // The cross.
     const auto isRed = [](QColor c) { return c.red() > 200 && c.green() < 170 && std::abs(c.green() - c.blue()) < 30; };
-    EXPECT_GT(countPixels(image, isRed,
-                          QRect(centre + QPoint(-16, -36), QSize(33, 33))),
-              30);
+    EXPECT_GT(countPixels(image, isRed, QRect(centre + QPoint(-16, -36), QSize(33, 33))), 30);
     // Inside the coil the field runs along the axis: a black line to the right (about 87 px).
     const auto isBlack = [](QColor c) { return c.lightness() < 60; };
     EXPECT_GT(countPixels(image, isBlack, QRect(centre + QPoint(20, -21), QSize(50, 3))), 45);
@@ -180,8 +177,7 @@ TEST_F(FluxaWindowTest, CoilAndWindingsFollowTheSliders)
     moveSlider(slider("lengthSlider"), 4000);
     const auto isCoil = [](QColor c) { return near(c, QColor(5, 205, 205)); };
     const int row = int(0.5 * side()) + 3;
-    struct Case
-    {
+    struct Case {
         int density;
         double spacing;
     };
@@ -235,8 +231,7 @@ TEST_F(FluxaWindowTest, PlotsDialogIsAWindowOfItsOwnThatHides)
     EXPECT_TRUE(window->isVisible());
 
     // The axis button shows the other pair of graphs.
-    struct Visible
-    {
+    struct Visible {
         bool vertical, horizontal;
     };
     for (const Visible expected : {Visible{true, false}, Visible{false, true}}) {
@@ -252,13 +247,12 @@ TEST_F(FluxaWindowTest, ProfilesOfTheDefaultCoil)
 {
     click(button("showPlotsButton"));
     completeProfiles();
-    struct Expected
-    {
+    struct Expected {
         int graph;
         double key, value, tolerance;
     };
     // Graphs 0, 1 across the coil's middle, 2, 3 along the axis.
-    const Expected expected[] = {{0, 0.0, 0.0, 0.01},  {1, 0.0, 1.12, 0.005}, {2, 0.0, 0.0, 0.01},
+    const Expected expected[] = {{0, 0.0, 0.0, 0.01},   {1, 0.0, 1.12, 0.005},  {2, 0.0, 0.0, 0.01},
                                  {3, 0.0, 1.12, 0.005}, {3, 50.0, 0.48, 0.005}, {3, -50.0, 0.48, 0.005}};
     for (const Expected& e : expected) {
         const std::vector<QCPGraphData> points = graphPoints(*plot().graph(e.graph));
@@ -274,7 +268,7 @@ TEST_F(FluxaWindowTest, ProfilesOfTheDefaultCoil)
     for (const QCPGraphData& p : graphPoints(*plot().graph(2)))
         EXPECT_LT(std::fabs(p.value), 0.01) << p.key;
     const std::vector<QCPGraphData> across = graphPoints(*plot().graph(1));
-    EXPECT_LT(across[176 + 56].value, 0.0); // 70 mm: outside the winding
+    EXPECT_LT(across[176 + 56].value, 0.0);  // 70 mm: outside the winding
     // Beside the winding the field across the middle passes 1.25 mT: the
     // range grows to 1.1 times it; nothing falls below -1.25 mT.
     EXPECT_DOUBLE_EQ(plot().yAxis->range().lower, -1.25);

@@ -9,8 +9,7 @@ namespace magnetostatics {
 constexpr double pi = 3.141592653589793;
 constexpr double mu0 = 4e-7 * pi;
 
-struct Field
-{
+struct Field {
     double radial;
     double axial;
 };
@@ -55,4 +54,4 @@ inline Field sheetField(double R, double L, double n, double I, double r, double
     return {sum.radial / 3.0, sum.axial / 3.0};
 }
 
-} // namespace magnetostatics
+}  // namespace magnetostatics

@@ -7,15 +7,14 @@
 
 namespace {
 
-struct Sources
-{
+struct Sources {
     std::vector<float> x, y, z;
 
     explicit Sources(std::size_t padded) : x(padded, 0.0f), y(padded, 0.0f), z(padded, windingPaddingZ) {}
     WindingSource view(float advance) const { return {x.data(), y.data(), z.data(), x.size(), advance, 0.2f}; }
 };
 
-using Sum = void (*)(const WindingSource &, const float[3], double[3]);
+using Sum = void (*)(const WindingSource&, const float[3], double[3]);
 
 std::vector<Sum> kernels()
 {
@@ -25,7 +24,7 @@ std::vector<Sum> kernels()
     return sums;
 }
 
-} // namespace
+}  // namespace
 
 TEST(WindingSum, OneSourceGivesOneBiotSavartTermAndPaddingNothing)
 {
@@ -56,7 +55,7 @@ TEST(WindingSum, InstructionSetsGiveTheSameSums)
         sources.z[k] = float(-1.0 + 1e-3 * double(k));
     }
     const float points[][3] = {{0.0f, 0.0f, 0.0f}, {0.3f, -0.2f, 1.5f}, {0.7f, 0.01f, 0.0f}};
-    for (const auto &point : points) {
+    for (const auto& point : points) {
         double baseline[3], wide[3];
         sumWindingFieldBaseline(sources.view(0.01f), point, baseline);
         sumWindingFieldAvx2(sources.view(0.01f), point, wide);

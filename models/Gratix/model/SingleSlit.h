@@ -5,8 +5,7 @@
 
 #include "SlitWavelets.h"
 
-class SingleSlit
-{
+class SingleSlit {
 public:
     // Samples of a slit at least; wider slits take more (see sampleCount).
     static constexpr int leastSamples = 500;

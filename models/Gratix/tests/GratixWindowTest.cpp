@@ -6,9 +6,7 @@
 
 #include <cmath>
 
-class GratixWindow : public SlitWindowTest
-{
-};
+class GratixWindow : public SlitWindowTest {};
 
 TEST_F(GratixWindow, StartsWithTheSlitOpenAndItsLabelsInAnyLocale)
 {
@@ -35,14 +33,13 @@ TEST_F(GratixWindow, StartsWithTheSlitOpenAndItsLabelsInAnyLocale)
 
 TEST_F(GratixWindow, WidthLabelFollowsTheModelsWidth)
 {
-    QSlider &width = slider("widthSlider");
-    const struct
-    {
+    QSlider& width = slider("widthSlider");
+    const struct {
         int value;
-        const char *text;
-    } cases[] = {{39999, "39.999"}, {40000, "40.000"}, {40001, "40.096"}, {45000, "520.000"}, {50000, "1000.000"},
-                 {200, "0.200"}};
-    for (const auto &c : cases) {
+        const char* text;
+    } cases[] = {{39999, "39.999"},  {40000, "40.000"},   {40001, "40.096"},
+                 {45000, "520.000"}, {50000, "1000.000"}, {200, "0.200"}};
+    for (const auto& c : cases) {
         width.setValue(c.value);
         tick(2);
         EXPECT_EQ(label("widthLabel").text(), QStringLiteral("Ширина щели d = %1 мкм : ").arg(c.text)) << c.value;

@@ -35,7 +35,7 @@ double farField(double width, double wavelength, double x)
 // on both sides, in steps that stay below a third of the width of the
 // narrowest peak the slit could show there (λL/d on the axis, growing as
 // 1/cos³θ on a flat screen).
-double largestBeyond(const SingleSlit &slit, double from, double to)
+double largestBeyond(const SingleSlit& slit, double from, double to)
 {
     double largest = 0.0;
     for (double x = from; x <= to;) {
@@ -46,17 +46,16 @@ double largestBeyond(const SingleSlit &slit, double from, double to)
     return largest;
 }
 
-} // namespace
+}  // namespace
 
 TEST(SingleSlit, SliderWidthInTwoPieces)
 {
-    const struct
-    {
+    const struct {
         int value;
         double width;
-    } cases[] = {{200, 0.2}, {20000, 20.0}, {39999, 39.999}, {40000, 40.0}, {40001, 40.096},
-                 {45000, 520.0}, {50000, 1000.0}};
-    for (const auto &c : cases)
+    } cases[] = {{200, 0.2},      {20000, 20.0},  {39999, 39.999}, {40000, 40.0},
+                 {40001, 40.096}, {45000, 520.0}, {50000, 1000.0}};
+    for (const auto& c : cases)
         EXPECT_NEAR(gratixHoleWidth(c.value), c.width, 1e-9) << c.value;
 }
 
@@ -132,8 +131,7 @@ TEST(SingleSlit, PlottedCurveMatchesTheSlitsIntegralAtEveryZoomAndPointCount)
 {
     // Slits whose old sampling (one sample per wavelength and one more) put a
     // grating order just beyond grazing, or right at it where d/λ is whole.
-    const struct
-    {
+    const struct {
         double width, wavelength;
     } slits[] = {{1000.0, shortestWavelength}, {280.0, 560.0}, {200.8, 400.0}};
     // From the widest range through the default to the narrowest.
@@ -142,14 +140,15 @@ TEST(SingleSlit, PlottedCurveMatchesTheSlitsIntegralAtEveryZoomAndPointCount)
         ranges.push_back(100000.0 * std::pow(1.1, notches));
     ranges.push_back(1.0);
 
-    for (const auto &s : slits)
+    for (const auto& s : slits)
         for (double range : ranges) {
             const SingleSlit slit(s.width, s.wavelength, range);
             const double pitch = s.width / SingleSlit::sampleCount(s.width, s.wavelength, range);
             for (int points : {51, 99, 101, 333, 495, 777}) {
                 ScreenScan scan;
                 ScreenScan::Band band;
-                scan.run(range, points, [&slit](double x, double) { return slit.intensityAt(x); }, band);
+                scan.run(
+                    range, points, [&slit](double x, double) { return slit.intensityAt(x); }, band);
                 double worst = 0.0, worstAt = 0.0;
                 for (std::size_t j = 0; j < scan.keys().size(); ++j) {
                     const double x = scan.keys()[j] * 1000.0;
@@ -163,8 +162,8 @@ TEST(SingleSlit, PlottedCurveMatchesTheSlitsIntegralAtEveryZoomAndPointCount)
                         worstAt = x;
                     }
                 }
-                EXPECT_LT(worst, 2.5) << s.width << " µm at " << s.wavelength << " nm, range " << range
-                                      << " µm, " << points << " points: worst at " << worstAt << " µm";
+                EXPECT_LT(worst, 2.5) << s.width << " µm at " << s.wavelength << " nm, range " << range << " µm, "
+                                      << points << " points: worst at " << worstAt << " µm";
             }
         }
 }
@@ -186,16 +185,16 @@ TEST(SingleSlit, ScanAtTheMostPointsEqualsTheSumOneSampleAfterAnother)
 {
     // The default slit and the widest at the shortest wavelength, the
     // heaviest, at 2000 points over the default and the widest range.
-    const struct
-    {
+    const struct {
         double width, wavelength, halfWidth;
-    } cases[] = {{20.0, defaultWavelength, 100000.0}, {1000.0, shortestWavelength, 100000.0},
-                 {1000.0, shortestWavelength, 1e7}};
-    for (const auto &c : cases) {
+    } cases[] = {
+        {20.0, defaultWavelength, 100000.0}, {1000.0, shortestWavelength, 100000.0}, {1000.0, shortestWavelength, 1e7}};
+    for (const auto& c : cases) {
         const SingleSlit slit(c.width, c.wavelength, c.halfWidth);
         ScreenScan scan;
         ScreenScan::Band band;
-        scan.run(c.halfWidth, 2000, [&slit](double x, double) { return slit.intensityAt(x); }, band);
+        scan.run(
+            c.halfWidth, 2000, [&slit](double x, double) { return slit.intensityAt(x); }, band);
         const double k = 6.28318524 / (c.wavelength * 0.001);
         const double pitch = c.width / SingleSlit::sampleCount(c.width, c.wavelength, c.halfWidth);
         std::vector<double> expected;

@@ -10,14 +10,14 @@
 
 namespace {
 
-void changeBaseCurrent(benchmark::State &state)
+void changeBaseCurrent(benchmark::State& state)
 {
     QDir::setCurrent(QString::fromLocal8Bit(modelProgramDir()));
     PluginLibrary plugin(modelPluginPath());
     plugin.init();
-    QWidget *window = findModelWindow(plugin);
+    QWidget* window = findModelWindow(plugin);
     window->show();
-    QSlider *slider = findControl<QSlider>(*window, "baseCurrentSlider");
+    QSlider* slider = findControl<QSlider>(*window, "baseCurrentSlider");
     int value = 0;
     for (auto _ : state) {
         value = (value + 7) % 451;
@@ -25,6 +25,6 @@ void changeBaseCurrent(benchmark::State &state)
     }
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(changeBaseCurrent)->Unit(benchmark::kMillisecond);

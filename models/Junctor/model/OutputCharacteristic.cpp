@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-OutputCharacteristic::OutputCharacteristic(double collectorVoltage, double baseVoltage)
-    : u(baseVoltage + 0.005)
+OutputCharacteristic::OutputCharacteristic(double collectorVoltage, double baseVoltage) : u(baseVoltage + 0.005)
 {
     const double a = kneeVoltage();
     const double u0 = collectorVoltage;

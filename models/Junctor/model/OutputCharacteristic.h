@@ -6,14 +6,12 @@
 
 #include <vector>
 
-struct CurvePoint
-{
-    double voltage; // Uкэ, V
-    double current; // Iк, mA
+struct CurvePoint {
+    double voltage;  // Uкэ, V
+    double current;  // Iк, mA
 };
 
-class OutputCharacteristic
-{
+class OutputCharacteristic {
 public:
     // Slider positions to volts.
     static double collectorVoltageOf(int sliderValue) { return sliderValue / 1000.0; }
@@ -23,13 +21,13 @@ public:
 
     OutputCharacteristic(double collectorVoltage, double baseVoltage);
 
-    double drive() const { return u; }                  // u = Ube + 0.005
-    double saturationCurrent() const { return 60 * u; } // Isat, mA
-    double kneeVoltage() const { return 9 * u; }        // A, V
+    double drive() const { return u; }                   // u = Ube + 0.005
+    double saturationCurrent() const { return 60 * u; }  // Isat, mA
+    double kneeVoltage() const { return 9 * u; }         // A, V
 
     // The curve: the rising parabola every 0.025 V below the knee, then the
     // flat line every 0.04 V up to where it meets the boundary parabola.
-    const std::vector<CurvePoint> &curve() const { return points; }
+    const std::vector<CurvePoint>& curve() const { return points; }
     // The operating point at the chosen Uкэ (the origin for Uкэ <= 0), in
     // single precision; it may lie beyond the drawn curve.
     float operatingVoltage() const { return markerX; }

@@ -19,11 +19,11 @@ namespace {
 constexpr int pictureWidth = 400;
 constexpr int pictureHeight = 200;
 
-constexpr double bottom = 170;   // the common wire
+constexpr double bottom = 170;  // the common wire
 constexpr double collectorWire = 39;
 constexpr double baseWire = 110;
-constexpr double left = 40;      // the base source
-constexpr double right = 360;    // the collector source
+constexpr double left = 40;    // the base source
+constexpr double right = 360;  // the collector source
 const QRect bulb(QPoint(307, 28), QPoint(329, 50));
 
 // The transistor's own points: the base bar, and the leads' ends on it and
@@ -35,7 +35,7 @@ const QPointF collectorBend(leadX, 86);
 const QPointF emitterOnBar(barX, 119);
 const QPointF emitterBend(leadX, 134);
 
-void paintCircuit(SchematicPainter &p)
+void paintCircuit(SchematicPainter& p)
 {
     // Base circuit: source, adjustable resistor, base.
     p.wire({{barX, baseWire}, {left, baseWire}, {left, bottom}, {leadX, bottom}});
@@ -47,7 +47,8 @@ void paintCircuit(SchematicPainter &p)
 
     // Collector circuit: collector, lamp, source, back along the common wire.
     p.wire({collectorBend, {leadX, collectorWire}, QPointF(bulb.left(), collectorWire)});
-    p.wire({QPointF(bulb.right(), collectorWire), {right, collectorWire}, {right, bottom}, {leadX, bottom}, emitterBend});
+    p.wire(
+        {QPointF(bulb.right(), collectorWire), {right, collectorWire}, {right, bottom}, {leadX, bottom}, emitterBend});
     p.junction({leadX, bottom});
     p.source({right, 105}, Qt::Vertical, {right, collectorWire});
     p.label({right + 19, 111}, QStringLiteral("E"), QStringLiteral("к"));
@@ -58,7 +59,7 @@ void paintCircuit(SchematicPainter &p)
 
 // The parts the schematic painter has no element for: the transistor, the
 // resistor's adjusting arrow and the lamp's bulb.
-void paintParts(QPainter &painter)
+void paintParts(QPainter& painter)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
@@ -67,7 +68,8 @@ void paintParts(QPainter &painter)
     painter.drawLine(emitterOnBar, emitterBend);
 
     // The emitter's arrow points away from the base.
-    const QPointF direction = (emitterBend - emitterOnBar) / std::hypot(leadX - barX, emitterBend.y() - emitterOnBar.y());
+    const QPointF direction =
+        (emitterBend - emitterOnBar) / std::hypot(leadX - barX, emitterBend.y() - emitterOnBar.y());
     const QPointF across(-direction.y(), direction.x());
     const QPointF tip = emitterBend - direction * 2;
     painter.setBrush(Qt::black);
@@ -79,8 +81,8 @@ void paintParts(QPainter &painter)
     painter.drawLine(arrowStart, arrowEnd);
     const QPointF arrowDirection = (arrowEnd - arrowStart) / std::hypot(36.0, 28.0);
     const QPointF arrowAcross(-arrowDirection.y(), arrowDirection.x());
-    painter.drawPolygon(QPolygonF(
-        {arrowEnd, arrowEnd - arrowDirection * 8 + arrowAcross * 3.5, arrowEnd - arrowDirection * 8 - arrowAcross * 3.5}));
+    painter.drawPolygon(QPolygonF({arrowEnd, arrowEnd - arrowDirection * 8 + arrowAcross * 3.5,
+                                   arrowEnd - arrowDirection * 8 - arrowAcross * 3.5}));
 
     // The bulb: a circle with two crossed diagonals, wires meeting its edge.
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -91,9 +93,9 @@ void paintParts(QPainter &painter)
     painter.drawLine(310, 47, 326, 31);
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
     if (argc != 2) {

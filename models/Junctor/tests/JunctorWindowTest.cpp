@@ -22,15 +22,15 @@ QColor glowOverWhite(int alpha)
 
 bool near(QColor a, QColor b)
 {
-    return std::abs(a.red() - b.red()) <= 1 && std::abs(a.green() - b.green()) <= 1 && std::abs(a.blue() - b.blue()) <= 1;
+    return std::abs(a.red() - b.red()) <= 1 && std::abs(a.green() - b.green()) <= 1 &&
+           std::abs(a.blue() - b.blue()) <= 1;
 }
 
-} // namespace
+}  // namespace
 
-class JunctorWindow : public ModelWindowTest
-{
+class JunctorWindow : public ModelWindowTest {
 protected:
-    QCustomPlot &plot() { return control<QCustomPlot>("plot"); }
+    QCustomPlot& plot() { return control<QCustomPlot>("plot"); }
 
     // The marker's red around the plot point, after the next replot.
     int redAround(double key, double value)
@@ -85,8 +85,7 @@ TEST_F(JunctorWindow, StartsWithTheLabelsCurveAndMarkerOfTheDefaults)
 
 TEST_F(JunctorWindow, SlidersMoveTheCurveTheMarkerAndTheLamp)
 {
-    const struct
-    {
+    const struct {
         int collectorVoltage;
         int baseCurrent;
         std::size_t points;
@@ -100,7 +99,7 @@ TEST_F(JunctorWindow, SlidersMoveTheCurveTheMarkerAndTheLamp)
         // Uкэ = 0: the marker at the origin, the lamp dark, the curve in full.
         {0, 450, 273, 0, 0},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         set(c.collectorVoltage, c.baseCurrent);
         EXPECT_EQ(graphPoints(*plot().graph(0)).size(), c.points) << c.baseCurrent;
         EXPECT_GT(redAround(c.collectorVoltage / 1000.0, c.markerCurrent), 20) << c.collectorVoltage;
@@ -153,7 +152,7 @@ TEST_F(JunctorWindow, LeftPressSendsNothingAndDragsTheAxes)
 
 TEST_F(JunctorWindow, KeysReachOnlyTheFocusedSlider)
 {
-    QSlider &voltage = slider("collectorVoltageSlider");
+    QSlider& voltage = slider("collectorVoltageSlider");
     voltage.setFocus();
     pressKey(voltage, Qt::Key_Right);
     EXPECT_EQ(voltage.value(), 10001);

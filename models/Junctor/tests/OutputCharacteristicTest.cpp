@@ -11,7 +11,7 @@
 
 namespace {
 
-std::size_t risingCount(const OutputCharacteristic &c)
+std::size_t risingCount(const OutputCharacteristic& c)
 {
     std::size_t n = 0;
     while (n < c.curve().size() && c.curve()[n].voltage < c.kneeVoltage())
@@ -19,16 +19,15 @@ std::size_t risingCount(const OutputCharacteristic &c)
     return n;
 }
 
-} // namespace
+}  // namespace
 
 TEST(OutputCharacteristic, PointsOfTheCurveAtSeveralBaseSettings)
 {
-    const struct
-    {
+    const struct {
         int baseSlider;
-        std::size_t rising;    // samples 0, 0.025, ... below A
-        std::size_t flat;      // samples beyond A up to the stop
-        double lastVoltage;    // where the drawn curve ends
+        std::size_t rising;  // samples 0, 0.025, ... below A
+        std::size_t flat;    // samples beyond A up to the stop
+        double lastVoltage;  // where the drawn curve ends
     } cases[] = {
         // A = 0.045: two rising samples, the flat line from 0.08 to 19.96 V.
         {0, 2, 498, 19.96},
@@ -40,9 +39,9 @@ TEST(OutputCharacteristic, PointsOfTheCurveAtSeveralBaseSettings)
         // between 12.28 V (12.386 < 12.420) and 12.32 V (12.386 > 12.296).
         {200, 74, 262, 12.32},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         const OutputCharacteristic characteristic(10, OutputCharacteristic::baseVoltageOf(c.baseSlider));
-        const auto &curve = characteristic.curve();
+        const auto& curve = characteristic.curve();
         EXPECT_EQ(risingCount(characteristic), c.rising) << c.baseSlider;
         EXPECT_EQ(curve.size(), c.rising + c.flat) << c.baseSlider;
         EXPECT_NEAR(curve.back().voltage, c.lastVoltage, 1e-9) << c.baseSlider;
@@ -89,12 +88,11 @@ TEST(OutputCharacteristic, OperatingPointOnTheRiseTheLineOrTheOrigin)
 
 TEST(OutputCharacteristic, LampGlowsWithTheCurrentSquared)
 {
-    const struct
-    {
+    const struct {
         int baseSlider;
         int alpha;
     } cases[] = {{0, 0}, {100, 8}, {225, 42}, {300, 75}, {450, 166}};
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         const OutputCharacteristic characteristic(10, OutputCharacteristic::baseVoltageOf(c.baseSlider));
         EXPECT_EQ(characteristic.lampAlpha(), c.alpha) << c.baseSlider;
     }

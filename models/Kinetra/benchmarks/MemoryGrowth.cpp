@@ -10,13 +10,16 @@
 
 #include <cstdlib>
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     const int system = argc > 1 ? std::atoi(argv[1]) : 1;
-    const MemoryGrowthRun run{system == 1 ? "pendulum" : "pulley", 16, [system](QWidget &window) {
+    const MemoryGrowthRun run{system == 1 ? "pendulum" : "pulley",
+                              16,
+                              [system](QWidget& window) {
                                   findControl<QComboBox>(window, "systemBox")->setCurrentIndex(system);
                                   pumpEvents(50);
                                   click(*findControl<QPushButton>(window, "runButton"));
-                              }, {}};
+                              },
+                              {}};
     return run.run(modelPluginPath(), argc > 2 ? std::atoi(argv[2]) : run.ticksInAnHour());
 }

@@ -18,8 +18,7 @@ namespace {
 
 constexpr double hour = 3600.0;
 
-class RunFixture
-{
+class RunFixture {
 public:
     RunFixture() : plugin(modelPluginPath())
     {
@@ -47,7 +46,7 @@ public:
         DynamicsModel::Record added;
         model.writeHistory(system, added);
         do {
-            for (const auto &sample : added.samples) {
+            for (const auto& sample : added.samples) {
                 plot->graph(0)->addData(sample.time, sample.values[0]);
                 if (system == DynamicsModel::Pulley)
                     plot->graph(1)->addData(sample.time, sample.values[1]);
@@ -59,7 +58,7 @@ public:
         recorded = key;
     }
 
-    void replotEach(benchmark::State &state, double until)
+    void replotEach(benchmark::State& state, double until)
     {
         const int system = static_cast<int>(state.range(0));
         record(system, until);
@@ -72,31 +71,39 @@ public:
 
 private:
     PluginLibrary plugin;
-    QWidget *window = nullptr;
-    QCustomPlot *plot = nullptr;
-    QWidget *scene = nullptr;
-    QComboBox *systemBox = nullptr;
+    QWidget* window = nullptr;
+    QCustomPlot* plot = nullptr;
+    QWidget* scene = nullptr;
+    QComboBox* systemBox = nullptr;
     std::pair<int, double> recorded{-1, 0.0};
 };
 
-RunFixture &fixture()
+RunFixture& fixture()
 {
     return SharedFixture::get<RunFixture>();
 }
 
-void startOfTheRun(benchmark::State &state)
+void startOfTheRun(benchmark::State& state)
 {
     fixture().replotEach(state, 5.0);
 }
 
-void afterAnHour(benchmark::State &state)
+void afterAnHour(benchmark::State& state)
 {
     fixture().replotEach(state, hour);
 }
 
-} // namespace
+}  // namespace
 
-BENCHMARK(startOfTheRun)->Arg(DynamicsModel::Pendulum)->Arg(DynamicsModel::Pulley)->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(afterAnHour)->Arg(DynamicsModel::Pendulum)->Arg(DynamicsModel::Pulley)->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(startOfTheRun)
+    ->Arg(DynamicsModel::Pendulum)
+    ->Arg(DynamicsModel::Pulley)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(afterAnHour)
+    ->Arg(DynamicsModel::Pendulum)
+    ->Arg(DynamicsModel::Pulley)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

@@ -7,7 +7,7 @@
 
 namespace {
 
-void runningTick(benchmark::State &state)
+void runningTick(benchmark::State& state)
 {
     const int system = static_cast<int>(state.range(0));
     DynamicsModel model = presetModel(system);
@@ -20,7 +20,7 @@ void runningTick(benchmark::State &state)
     state.SetLabel(system == DynamicsModel::Pendulum ? "pendulum" : "pulley");
 }
 
-void firstTickAfterReset(benchmark::State &state)
+void firstTickAfterReset(benchmark::State& state)
 {
     const int system = static_cast<int>(state.range(0));
     DynamicsModel::Record record;
@@ -35,11 +35,19 @@ void firstTickAfterReset(benchmark::State &state)
     state.SetLabel(system == DynamicsModel::Pendulum ? "pendulum" : "pulley, relaxed first");
 }
 
-} // namespace
+}  // namespace
 
-BENCHMARK(runningTick)->Arg(DynamicsModel::Pendulum)->Arg(DynamicsModel::Pulley)->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(firstTickAfterReset)->Arg(DynamicsModel::Pendulum)->Arg(DynamicsModel::Pulley)
-    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(runningTick)
+    ->Arg(DynamicsModel::Pendulum)
+    ->Arg(DynamicsModel::Pulley)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(firstTickAfterReset)
+    ->Arg(DynamicsModel::Pendulum)
+    ->Arg(DynamicsModel::Pulley)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

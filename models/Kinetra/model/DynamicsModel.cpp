@@ -27,7 +27,7 @@ double sign(double v)
     return v >= 0 ? 1.0 : -1.0;
 }
 
-} // namespace
+}  // namespace
 
 void DynamicsModel::reset()
 {
@@ -56,8 +56,8 @@ void DynamicsModel::setPendulumBody(double axleRadius, double discRadius, double
     s.discRadius = R;
     s.density = density;
     s.mass = axleMass + discMass;
-    s.inertia = static_cast<double>(static_cast<float>(axleMass * r * r / 2))
-                + static_cast<double>(static_cast<float>(discMass * R * R / 2));
+    s.inertia = static_cast<double>(static_cast<float>(axleMass * r * r / 2)) +
+                static_cast<double>(static_cast<float>(discMass * R * R / 2));
 }
 
 void DynamicsModel::setPulleyMasses(double mass1, double mass2)
@@ -76,7 +76,7 @@ double DynamicsModel::pendulumFreeTension() const
     return gravity * s.mass * (1 - 1 / (s.inertia / (s.mass * s.axleRadius * s.axleRadius) + 1));
 }
 
-void DynamicsModel::writeHistory(int system, Record &record)
+void DynamicsModel::writeHistory(int system, Record& record)
 {
     record.clear();
     if (system == Pendulum) {
@@ -87,7 +87,7 @@ void DynamicsModel::writeHistory(int system, Record &record)
     }
 }
 
-void DynamicsModel::advance(int system, Record &record)
+void DynamicsModel::advance(int system, Record& record)
 {
     record.clear();
     if (system == Pendulum)
@@ -96,7 +96,7 @@ void DynamicsModel::advance(int system, Record &record)
         advancePulley(record);
 }
 
-void DynamicsModel::writePendulumHistory(Record &record)
+void DynamicsModel::writePendulumHistory(Record& record)
 {
     s.historyPending = false;
     s.time = historyStart;
@@ -109,7 +109,7 @@ void DynamicsModel::writePendulumHistory(Record &record)
     } while (!(s.time > 0));
 }
 
-void DynamicsModel::advancePendulum(Record &record)
+void DynamicsModel::advancePendulum(Record& record)
 {
     const double dt = s.timeStep;
     const double m = s.mass, r = s.axleRadius;
@@ -185,7 +185,7 @@ void DynamicsModel::relaxPulley()
     s.vel2 = v2;
 }
 
-void DynamicsModel::writePulleyHistory(Record &record)
+void DynamicsModel::writePulleyHistory(Record& record)
 {
     s.historyPending = false;
     s.time = historyStart;
@@ -197,7 +197,7 @@ void DynamicsModel::writePulleyHistory(Record &record)
     } while (!(s.time > 0));
 }
 
-void DynamicsModel::advancePulley(Record &record)
+void DynamicsModel::advancePulley(Record& record)
 {
     const double dt = s.timeStep;
     const double k = stiffness(), c = dragCoefficient();
@@ -206,10 +206,8 @@ void DynamicsModel::advancePulley(Record &record)
     for (int n = 0; n < substepsPerTick; ++n) {
         const double stretch = x1 + x2 - 1;
         const double stretchRate = v1 + v2;
-        const double a1 = gravity - k / m1 * stretch - sign(v1) * std::abs(c * stretchRate * v1)
-                          - v1 * wheelBrake(x1);
-        const double a2 = gravity - k / m2 * stretch - sign(v2) * std::abs(c * stretchRate * v2)
-                          - v2 * wheelBrake(x2);
+        const double a1 = gravity - k / m1 * stretch - sign(v1) * std::abs(c * stretchRate * v1) - v1 * wheelBrake(x1);
+        const double a2 = gravity - k / m2 * stretch - sign(v2) * std::abs(c * stretchRate * v2) - v2 * wheelBrake(x2);
         x1 = std::max(0.0, x1 + v1 * dt);
         x2 = std::max(0.0, x2 + v2 * dt);
         v1 += a1 * dt;

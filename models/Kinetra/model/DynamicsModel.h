@@ -10,8 +10,7 @@
 //
 // The state is plain data, read by the window and the scene; the window sets
 // the parameters from its sliders.
-class DynamicsModel
-{
+class DynamicsModel {
 public:
     enum System { NoSystem = 0, Pendulum = 1, Pulley = 2 };
 
@@ -23,8 +22,7 @@ public:
     static constexpr double threadLength = 0.45;
     static constexpr double turnEndPosition = 0.4499;
 
-    struct State
-    {
+    struct State {
         double time = 0;
         double timeStep = 1e-6;
         bool historyPending = true;
@@ -37,7 +35,7 @@ public:
         double axleRadius = 0.01;
         double discRadius = 0.01;
         double inertia = 0.01;
-        double density = 0;  // kept by reset
+        double density = 0;   // kept by reset
         int bounceCount = 0;  // turns at the thread's end, modulo 4
         bool bouncing = false;
         double bounceStartPos = 0;
@@ -58,23 +56,20 @@ public:
 
     // A point of the three graphs: graph 1 is the pulley's right weight and
     // unused by the pendulum.
-    struct Sample
-    {
+    struct Sample {
         double time;
         std::array<double, 3> values;
     };
 
     // A row of the table: the time (in units of 1e-6 s) and two or three values.
-    struct Row
-    {
+    struct Row {
         std::array<double, 4> cells;
         int count;
     };
 
     // What a tick or a starting history adds to the graphs and the table.
     // Cleared by each call that fills it; its storage is reused.
-    struct Record
-    {
+    struct Record {
         std::vector<Sample> samples;
         std::vector<Row> rows;
         void clear()
@@ -90,7 +85,7 @@ public:
     // one at the wheel when both are equal).
     void placeWeights();
 
-    void setParams(const std::array<double, 4> &params) { s.params = params; }
+    void setParams(const std::array<double, 4>& params) { s.params = params; }
     // Axle (a steel cylinder 0.1 m long) and disc (0.01 m thick) from their
     // radii and the disc's density, masses and inertia in single precision.
     void setPendulumBody(double axleRadius, double discRadius, double density);
@@ -99,9 +94,9 @@ public:
     // Once after a reset: the pendulum at rest for 0.5 s, or the pulley
     // relaxed and then held for 0.5 s. Clears historyPending; no system
     // writes nothing and keeps it set.
-    void writeHistory(int system, Record &record);
+    void writeHistory(int system, Record& record);
     // One tick of the system: 16667 substeps. No system does nothing.
-    void advance(int system, Record &record);
+    void advance(int system, Record& record);
 
     // Acceleration of the falling pendulum, and its thread's tension then.
     double pendulumAcceleration() const;
@@ -109,14 +104,14 @@ public:
     double stiffness() const { return 1000.0 * s.params[0]; }
     double dragCoefficient() const { return 0.1 * s.params[1]; }
 
-    const State &state() const { return s; }
+    const State& state() const { return s; }
 
 private:
-    void advancePendulum(Record &record);
-    void advancePulley(Record &record);
-    void writePendulumHistory(Record &record);
+    void advancePendulum(Record& record);
+    void advancePulley(Record& record);
+    void writePendulumHistory(Record& record);
     void relaxPulley();
-    void writePulleyHistory(Record &record);
+    void writePulleyHistory(Record& record);
 
     State s;
 };

@@ -23,8 +23,7 @@ DynamicsModel pendulum(double axleRadius = 0.019, double discRadius = 0.075, dou
 
 // Runs ticks until the condition holds on the state (at most `limit` ticks).
 template <class Condition>
-bool runUntil(DynamicsModel &model, int system, DynamicsModel::Record &record, Condition condition,
-              int limit = 1000)
+bool runUntil(DynamicsModel& model, int system, DynamicsModel::Record& record, Condition condition, int limit = 1000)
 {
     for (int tick = 0; tick < limit; ++tick) {
         model.advance(system, record);
@@ -48,8 +47,7 @@ TEST(PendulumTest, BodyOfThePresetSliders)
 
 TEST(PendulumTest, FallsWithTheAccelerationOfARollingBodyAndAStaticTension)
 {
-    struct Case
-    {
+    struct Case {
         double r, R, density;
     };
     for (const Case c : {Case{0.019, 0.075, 1950}, Case{0.0025, 0.12498, 7800}, Case{0.04, 0.04, 390}}) {
@@ -60,13 +58,13 @@ TEST(PendulumTest, FallsWithTheAccelerationOfARollingBodyAndAStaticTension)
 
         DynamicsModel::Record record;
         model.writeHistory(DynamicsModel::Pendulum, record);
-        for (const auto &sample : record.samples)
+        for (const auto& sample : record.samples)
             EXPECT_DOUBLE_EQ(sample.values[2], m * g);  // at rest
 
         model.advance(DynamicsModel::Pendulum, record);
         model.advance(DynamicsModel::Pendulum, record);
         ASSERT_EQ(record.samples.size(), 4u);
-        for (const auto &sample : record.samples) {
+        for (const auto& sample : record.samples) {
             const double t = sample.time;
             EXPECT_NEAR(-sample.values[0], a * t * t / 2, 1e-6 * std::max(1.0, a)) << "r = " << c.r << ", t = " << t;
             EXPECT_NEAR(sample.values[2], m * (g - a), 1e-9 * m * g);
@@ -84,8 +82,8 @@ TEST(PendulumTest, PresetSlidersReachTheThreadsEndAtThePredictedSpeed)
     EXPECT_NEAR(model.pendulumFreeTension(), 8.40, 5e-3);
     EXPECT_NEAR(record.samples.front().values[2], 11.84, 5e-3);
 
-    ASSERT_TRUE(runUntil(model, DynamicsModel::Pendulum, record, [](const auto &s) { return s.bouncing; }));
-    const auto &s = model.state();
+    ASSERT_TRUE(runUntil(model, DynamicsModel::Pendulum, record, [](const auto& s) { return s.bouncing; }));
+    const auto& s = model.state();
     const double v = std::sqrt(2 * a * s.bounceStartPos);
     EXPECT_NEAR(s.bounceStartTime, std::sqrt(2 * s.bounceStartPos / a), 1e-5);
     EXPECT_NEAR(s.bounceStartTime, 0.5625, 1e-3);
@@ -106,7 +104,7 @@ TEST(PendulumTest, TurnAtTheThreadsEnd)
         DynamicsModel::Record record;
         model.writeHistory(DynamicsModel::Pendulum, record);
         const double m = model.state().mass, a = model.pendulumAcceleration(), free = m * (g - a);
-        ASSERT_TRUE(runUntil(model, DynamicsModel::Pendulum, record, [](const auto &s) { return s.bouncing; }));
+        ASSERT_TRUE(runUntil(model, DynamicsModel::Pendulum, record, [](const auto& s) { return s.bouncing; }));
         const double t0 = model.state().bounceStartTime;
         const double speed = std::sqrt(2 * a * model.state().bounceStartPos);
         const double omega = speed / r, duration = pi * r / speed;
@@ -115,14 +113,15 @@ TEST(PendulumTest, TurnAtTheThreadsEnd)
         double peak = 0;
         double endTime = 0;
         for (int tick = 0; tick < 200 && endTime == 0; ++tick) {
-            for (const auto &sample : record.samples) {
+            for (const auto& sample : record.samples) {
                 const double tau = sample.time - t0;
                 if (tau < 0)
                     continue;
                 const double x = -sample.values[0];
                 if (tau < duration - 2e-6) {
                     EXPECT_NEAR(sample.values[2] - free, m * omega * omega * r * std::sin(omega * tau),
-                                1e-3 * m * omega * omega * r) << "tau = " << tau;
+                                1e-3 * m * omega * omega * r)
+                        << "tau = " << tau;
                     peak = std::max(peak, sample.values[2]);
                     ++turnSamples;
                 } else if (tau > duration + 2e-6 && x < 0.4499) {
@@ -159,8 +158,7 @@ DynamicsModel pulley(double m1, double m2, double drag)
 
 TEST(PulleyTest, RelaxesToTheStretchThatCarriesTheHeavierWeight)
 {
-    struct Case
-    {
+    struct Case {
         double m1, m2;
         bool leftHeld;
     };
@@ -168,7 +166,7 @@ TEST(PulleyTest, RelaxesToTheStretchThatCarriesTheHeavierWeight)
         DynamicsModel model = pulley(c.m1, c.m2, 2000);
         DynamicsModel::Record record;
         model.writeHistory(DynamicsModel::Pulley, record);
-        const auto &s = model.state();
+        const auto& s = model.state();
         const double heavy = std::max(c.m1, c.m2), light = c.leftHeld ? c.m1 : c.m2;
         const double stretch = heavy * g / 250;
         EXPECT_EQ(c.leftHeld ? s.pos1 : s.pos2, 1.0);
@@ -191,11 +189,11 @@ TEST(PulleyTest, RelaxesToTheStretchThatCarriesTheHeavierWeight)
 // s'' = 2g − k(1/m1 + 1/m2)·s, until the lighter weight reaches the wheel.
 TEST(PulleyTest, UndampedStretchOscillatesAsTheClosedFormGives)
 {
-    for (const auto &[m1, m2] : {std::pair{0.75, 0.5}, std::pair{0.3, 0.9}}) {
+    for (const auto& [m1, m2] : {std::pair{0.75, 0.5}, std::pair{0.3, 0.9}}) {
         DynamicsModel model = pulley(m1, m2, 0);
         DynamicsModel::Record record;
         model.writeHistory(DynamicsModel::Pulley, record);
-        const auto &s = model.state();
+        const auto& s = model.state();
         const double k = 250, omega = std::sqrt(k * (1 / m1 + 1 / m2));
         const double rest = 2 * g / (omega * omega);
         const double s0 = s.pos1 + s.pos2 - 1, rate0 = s.vel1 + s.vel2, t0 = s.time;
@@ -205,7 +203,7 @@ TEST(PulleyTest, UndampedStretchOscillatesAsTheClosedFormGives)
         bool reachedWheel = false;
         for (int tick = 0; tick < 400 && !reachedWheel; ++tick) {
             model.advance(DynamicsModel::Pulley, record);
-            for (const auto &sample : record.samples) {
+            for (const auto& sample : record.samples) {
                 const double lightPos = lightIsLeft ? sample.values[0] : sample.values[1];
                 if (lightPos < 0.05) {
                     reachedWheel = true;
@@ -234,7 +232,7 @@ TEST(PulleyTest, AWeightNeverRisesAboveTheWheel)
         ASSERT_EQ(record.rows.size(), 1u);
         ASSERT_EQ(record.samples.size(), 4u);
         EXPECT_EQ(record.rows.front().cells[0], model.state().time * 1e6);
-        for (const auto &sample : record.samples) {
+        for (const auto& sample : record.samples) {
             ASSERT_GE(sample.values[0], 0.0);
             ASSERT_GE(sample.values[1], 0.0);
             atWheel = atWheel || sample.values[1] == 0.0;
@@ -260,4 +258,4 @@ TEST(ModelTest, NoSystemWritesNothingAndKeepsTheHistoryPending)
     EXPECT_EQ(model.state().mass, 0.01);
 }
 
-} // namespace
+}  // namespace

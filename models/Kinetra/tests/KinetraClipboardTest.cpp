@@ -4,8 +4,7 @@
 
 namespace {
 
-class KinetraClipboard : public KinetraTestWindow
-{
+class KinetraClipboard : public KinetraTestWindow {
 protected:
     QString copy()
     {
@@ -25,7 +24,7 @@ TEST_F(KinetraClipboard, CopiesWhileRunningHoldTheRowsSoFarWithDecimalCommas)
     const QStringList firstRows = rows(first);
     ASSERT_GE(firstRows.size(), 103);
     static const QRegularExpression row(QStringLiteral("^-?\\d+,\\d{4}(\\t-?\\d+,\\d{4}){3}$"));
-    for (const QString &line : firstRows)
+    for (const QString& line : firstRows)
         EXPECT_TRUE(row.match(line).hasMatch()) << line.toStdString();
 
     tick(3);
@@ -36,4 +35,4 @@ TEST_F(KinetraClipboard, CopiesWhileRunningHoldTheRowsSoFarWithDecimalCommas)
     click(button("runButton"));
 }
 
-} // namespace
+}  // namespace

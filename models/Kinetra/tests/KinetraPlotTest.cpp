@@ -8,8 +8,7 @@
 
 namespace {
 
-class KinetraPlot : public KinetraTestWindow
-{
+class KinetraPlot : public KinetraTestWindow {
 protected:
     void SetUp() override
     {
@@ -26,7 +25,7 @@ protected:
 
     void drag(QPoint from, QPoint to)
     {
-        QCustomPlot &p = plot();
+        QCustomPlot& p = plot();
         QMouseEvent press(QEvent::MouseButtonPress, from, p.mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QApplication::sendEvent(&p, &press);
@@ -51,8 +50,7 @@ TEST_F(KinetraPlot, APressWithAnyButtonPlacesTheMarker)
     EXPECT_GT(redAround(plotPixel(plot(), 0, 0)), 20);  // at the data point (0, 0) until the first press
 
     const QRect area = plot().axisRect()->rect();
-    const struct
-    {
+    const struct {
         Qt::MouseButton button;
         QPoint pixel;
     } presses[] = {
@@ -61,7 +59,7 @@ TEST_F(KinetraPlot, APressWithAnyButtonPlacesTheMarker)
         {Qt::LeftButton, area.center() + QPoint(100, 50)},
     };
     QPoint last = plotPixel(plot(), 0, 0);
-    for (const auto &press : presses) {
+    for (const auto& press : presses) {
         SCOPED_TRACE(press.button);
         pressOnPlot(plot(), press.pixel, press.button);
         tick();
@@ -119,7 +117,7 @@ TEST_F(KinetraPlot, LegendListsTheShownGraphsOnly)
     const auto names = [this] {
         QStringList shown;
         for (int i = 0; i < plot().legend->itemCount(); ++i)
-            shown << static_cast<QCPPlottableLegendItem *>(plot().legend->item(i))->plottable()->name();
+            shown << static_cast<QCPPlottableLegendItem*>(plot().legend->item(i))->plottable()->name();
         return shown;
     };
     const QStringList pulley = {QStringLiteral("Координата левого груза"), QStringLiteral("Координата правого груза"),
@@ -132,4 +130,4 @@ TEST_F(KinetraPlot, LegendListsTheShownGraphsOnly)
     EXPECT_EQ(names(), pulley);
 }
 
-} // namespace
+}  // namespace

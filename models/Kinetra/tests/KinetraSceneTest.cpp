@@ -15,8 +15,7 @@ bool orange(QColor colour)
     return colour.red() > 200 && colour.green() < 140 && colour.blue() < 100 && colour.green() > 10;
 }
 
-class KinetraScene : public KinetraTestWindow
-{
+class KinetraScene : public KinetraTestWindow {
 protected:
     QImage drawing()
     {
@@ -25,13 +24,10 @@ protected:
         EXPECT_GT(image.height(), 450);
         return image;
     }
-    static int count(const QImage &image, bool (*test)(QColor), QRect area)
-    {
-        return countPixels(image, test, area);
-    }
+    static int count(const QImage& image, bool (*test)(QColor), QRect area) { return countPixels(image, test, area); }
     // An antialiased line of 1 px on a whole coordinate inks the two pixels
     // either side of it: one of the four about the point is inked.
-    static bool darkAt(const QImage &image, int x, int y)
+    static bool darkAt(const QImage& image, int x, int y)
     {
         for (const QPoint p : {QPoint(x, y), QPoint(x - 1, y), QPoint(x, y - 1), QPoint(x - 1, y - 1)})
             if (image.pixelColor(p).lightness() < 200)
@@ -39,7 +35,7 @@ protected:
         return false;
     }
     // The x of the darkest pixel of the row between two columns.
-    static int darkestIn(const QImage &image, int y, int from, int to)
+    static int darkestIn(const QImage& image, int y, int from, int to)
     {
         int best = from;
         for (int x = from; x <= to; ++x)
@@ -49,7 +45,7 @@ protected:
     }
     // The y of the disc's centre: between its outline's crossings of
     // x = 113, which the thread never reaches.
-    static int axleCentre(const QImage &image)
+    static int axleCentre(const QImage& image)
     {
         int top = -1, bottom = -1;
         for (int y = 100; y < image.height(); ++y) {
@@ -137,4 +133,4 @@ TEST_F(KinetraScene, PulleyWithItsRelaxedWeights)
     EXPECT_GT(count(image, dark, QRect(10, 5, 240, 18)), 100);
 }
 
-} // namespace
+}  // namespace

@@ -7,20 +7,19 @@
 
 namespace {
 
-class KinetraTable : public KinetraTestWindow
-{
+class KinetraTable : public KinetraTestWindow {
 protected:
-    QStringList column(const QStringList &lines, int index)
+    QStringList column(const QStringList& lines, int index)
     {
         QStringList cells;
-        for (const QString &line : lines)
+        for (const QString& line : lines)
             cells << line.section('\t', index, index);
         return cells;
     }
     // The box that says the table is full, while it is shown.
-    QMessageBox *fullBox()
+    QMessageBox* fullBox()
     {
-        for (QMessageBox *box : window->findChildren<QMessageBox *>("tableFullBox"))
+        for (QMessageBox* box : window->findChildren<QMessageBox*>("tableFullBox"))
             if (box->isVisible())
                 return box;
         return nullptr;
@@ -36,7 +35,7 @@ TEST_F(KinetraTable, PendulumRowsHoldTimesInMillionthsOfASecond)
     const QStringList lines = rows(text);
     ASSERT_EQ(lines.size(), 100 + 8);
     static const QRegularExpression row(QStringLiteral("^-?\\d+,\\d{4}\\t-?\\d+,\\d{4}\\t-?\\d+,\\d{4}$"));
-    for (const QString &line : lines)
+    for (const QString& line : lines)
         EXPECT_TRUE(row.match(line).hasMatch()) << line.toStdString();
     EXPECT_FALSE(text.contains('.'));
 
@@ -64,7 +63,7 @@ TEST_F(KinetraTable, PulleyWritesFourPointsButOneRowATick)
     const QStringList lines = rows(copiedTable());
     ASSERT_EQ(lines.size(), 100 + 2);
     static const QRegularExpression row(QStringLiteral("^-?\\d+,\\d{4}(\\t-?\\d+,\\d{4}){3}$"));
-    for (const QString &line : lines)
+    for (const QString& line : lines)
         EXPECT_TRUE(row.match(line).hasMatch()) << line.toStdString();
     EXPECT_EQ(column(lines, 0).mid(100), QStringList({"16667,0000", "33334,0000"}));
     // Relaxed: the heavier left weight carried by a stretch of m1·g/k, the
@@ -92,7 +91,7 @@ TEST_F(KinetraTable, CopyTurnsTheStoredPointsToCommasAndTheRunGoesOn)
 TEST_F(KinetraTable, AFullTableStopsTheRunAndKeepsEverythingRecorded)
 {
     choose(Pulley);
-    QObject &table = control<QObject>("clipboardTable");
+    QObject& table = control<QObject>("clipboardTable");
     const int historySize = copiedTable().size();
     table.setProperty("capacity", historySize + 200);  // about five rows
 
@@ -124,4 +123,4 @@ TEST_F(KinetraTable, AFullTableStopsTheRunAndKeepsEverythingRecorded)
     click(button("runButton"));
 }
 
-} // namespace
+}  // namespace

@@ -13,18 +13,17 @@
 #include <qcustomplot.h>
 
 // Readable failures of text comparisons.
-inline void PrintTo(const QString &text, std::ostream *out)
+inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
 }
 
-class KinetraTestWindow : public ModelWindowTest
-{
+class KinetraTestWindow : public ModelWindowTest {
 protected:
     enum { NoSystem = 0, Pendulum = 1, Pulley = 2 };
 
-    QCustomPlot &plot() { return control<QCustomPlot>("plot"); }
-    QWidget &scene() { return control<QWidget>("scene"); }
+    QCustomPlot& plot() { return control<QCustomPlot>("plot"); }
+    QWidget& scene() { return control<QWidget>("scene"); }
     // The table as "Скопировать" puts it on the clipboard.
     QString copiedTable()
     {
@@ -49,5 +48,5 @@ protected:
         click(button("runButton"));
     }
     // The rows of the table after its header, whichever system's it is.
-    QStringList rows(const QString &text) { return tableRows(text, text.section('\n', 0, 0) + '\n'); }
+    QStringList rows(const QString& text) { return tableRows(text, text.section('\n', 0, 0) + '\n'); }
 };

@@ -11,8 +11,7 @@
 
 namespace {
 
-class KinetraWindow : public KinetraTestWindow
-{
+class KinetraWindow : public KinetraTestWindow {
 protected:
     QStringList parameterTexts()
     {
@@ -24,10 +23,10 @@ protected:
         return {slider("paramSlider1").value(), slider("paramSlider2").value(), slider("paramSlider3").value(),
                 slider("paramSlider4").value()};
     }
-    QCPRange range(QCPAxis *axis) { return axis->range(); }
+    QCPRange range(QCPAxis* axis) { return axis->range(); }
 };
 
-void expectRange(const QCPRange &range, double lower, double upper)
+void expectRange(const QCPRange& range, double lower, double upper)
 {
     EXPECT_NEAR(range.lower, lower, 1e-9);
     EXPECT_NEAR(range.upper, upper, 1e-9);
@@ -41,11 +40,11 @@ TEST_F(KinetraWindow, StartsWithoutASystem)
     EXPECT_EQ(std::u16string(title), u"Динамика");
     EXPECT_EQ(size, 18);
     EXPECT_EQ(window->windowTitle(), "Квантикон - Динамика");
-    EXPECT_EQ(ownSlotSignatures(*window),
-              QStringList({"setPlotScale(int)", "massChanged()", "initSliders(int)", "reset()", "replot()",
-                           "SetNewTimeResolution(int)", "getSliders()", "startStopTimer()",
-                           "setNewCircuit(int,bool,bool)", "setNewCircuit(int,bool)", "setNewCircuit(int)",
-                           "copyToClipboard()"}));
+    EXPECT_EQ(
+        ownSlotSignatures(*window),
+        QStringList({"setPlotScale(int)", "massChanged()", "initSliders(int)", "reset()", "replot()",
+                     "SetNewTimeResolution(int)", "getSliders()", "startStopTimer()", "setNewCircuit(int,bool,bool)",
+                     "setNewCircuit(int,bool)", "setNewCircuit(int)", "copyToClipboard()"}));
     EXPECT_EQ(comboItems(box("systemBox")),
               QStringList({"<Выберите систему>", "Маятник Максвелла", "Система с блоком"}));
     EXPECT_EQ(comboItems(box("timeWindowBox")), QStringList({"1 с", "5 с", "10 с"}));
@@ -55,7 +54,7 @@ TEST_F(KinetraWindow, StartsWithoutASystem)
 
     EXPECT_EQ(parameterTexts(), QStringList({"Параметр 1 = 0.500000 ед.", "Параметр 2 = 40.000000 ед.",
                                              "Параметр 3 = 0.750000 ед.", "Параметр 4 = 0.500000 ед."}));
-    for (const char *name : {"paramSlider1", "paramSlider2", "paramSlider3", "paramSlider4"})
+    for (const char* name : {"paramSlider1", "paramSlider2", "paramSlider3", "paramSlider4"})
         EXPECT_FALSE(slider(name).isEnabled()) << name;
     EXPECT_FALSE(button("runButton").isEnabled());
     EXPECT_EQ(button("runButton").text(), "Запустить");
@@ -81,8 +80,7 @@ TEST_F(KinetraWindow, StartsWithoutASystem)
 
 TEST_F(KinetraWindow, EachSystemSetsItsSlidersLabelsGraphsAndAxes)
 {
-    struct Case
-    {
+    struct Case {
         int system;
         QVector<int> presets;
         QStringList texts;
@@ -113,7 +111,7 @@ TEST_F(KinetraWindow, EachSystemSetsItsSlidersLabelsGraphsAndAxes)
          true,
          "t, мс\tx1, м\tx2, м\tP, Н\n"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.system);
         chooseItem(box("systemBox"), c.system);
         EXPECT_EQ(sliderValues(), c.presets);
@@ -289,4 +287,4 @@ TEST_F(KinetraWindow, TimeAxisFollowsTheRun)
     expectRange(range(plot().xAxis), later - 9, later + 1);
 }
 
-} // namespace
+}  // namespace

@@ -26,7 +26,7 @@ TEST(PendulumTest, ClimbsBackToItsStartingHeightAfterAnHour)
             ++turns;
         }
         if (tick > ticksPerHour - 200)  // the last two climbs
-            for (const auto &sample : record.samples)
+            for (const auto& sample : record.samples)
                 highest = std::max(highest, sample.values[0]);
     }
     EXPECT_GT(model.state().time, 3600);
@@ -34,4 +34,4 @@ TEST(PendulumTest, ClimbsBackToItsStartingHeightAfterAnHour)
     EXPECT_NEAR(highest, 0.0, 1e-3);
 }
 
-} // namespace
+}  // namespace

@@ -10,11 +10,14 @@
 
 #include <cstdlib>
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
-    const MemoryGrowthRun run{"oscillations", 16, [](QWidget &window) {
+    const MemoryGrowthRun run{"oscillations",
+                              16,
+                              [](QWidget& window) {
                                   chooseItem(*findControl<QComboBox>(window, "systemBox"), 3);
                                   click(*findControl<QPushButton>(window, "runButton"));
-                              }, {}};
+                              },
+                              {}};
     return run.run(modelPluginPath(), argc > 1 ? std::atoi(argv[1]) : run.ticksInAnHour());
 }

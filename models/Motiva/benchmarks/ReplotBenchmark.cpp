@@ -17,13 +17,12 @@ namespace {
 
 constexpr int ticksInAnHour = 60 * 60 * 1000 / 16;
 
-class PlotFixture
-{
+class PlotFixture {
 public:
     PlotFixture() : plugin(modelPluginPath())
     {
         plugin.init();
-        QWidget *window = findModelWindow(plugin);
+        QWidget* window = findModelWindow(plugin);
         window->show();
         pumpUntil([&] { return window->windowHandle() && window->windowHandle()->isExposed(); });
         chooseItem(*findControl<QComboBox>(*window, "systemBox"), MotionModel::Oscillations);
@@ -48,7 +47,7 @@ public:
         end = model.time();
     }
 
-    void replotEach(benchmark::State &state, double from, double to)
+    void replotEach(benchmark::State& state, double from, double to)
     {
         const bool record = state.range(0) != 0;
         for (int g = 0; g < 2; ++g) {
@@ -62,28 +61,32 @@ public:
     }
 
     PluginLibrary plugin;
-    QCustomPlot *plot = nullptr;
-    QCPGraph *plain[2] = {};
+    QCustomPlot* plot = nullptr;
+    QCPGraph* plain[2] = {};
     double end = 0;
 };
 
-PlotFixture &fixture()
+PlotFixture& fixture()
 {
     return SharedFixture::get<PlotFixture>();
 }
 
-void zoomedOutOverAnHour(benchmark::State &state)
+void zoomedOutOverAnHour(benchmark::State& state)
 {
     fixture().replotEach(state, 0, fixture().end);
 }
 
-void liveWindowAfterAnHour(benchmark::State &state)
+void liveWindowAfterAnHour(benchmark::State& state)
 {
     fixture().replotEach(state, fixture().end - 4.5, fixture().end + 0.5);
 }
 
-} // namespace
+}  // namespace
 
-BENCHMARK(zoomedOutOverAnHour)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(zoomedOutOverAnHour)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(liveWindowAfterAnHour)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -17,13 +17,12 @@ namespace {
 
 constexpr int ticksInAnHour = 60 * 60 * 1000 / 16;
 
-class SceneFixture
-{
+class SceneFixture {
 public:
     SceneFixture() : plugin(modelPluginPath())
     {
         plugin.init();
-        QWidget *window = findModelWindow(plugin);
+        QWidget* window = findModelWindow(plugin);
         window->show();
         pumpUntil([&] { return window->windowHandle() && window->windowHandle()->isExposed(); });
         chooseItem(*findControl<QComboBox>(*window, "systemBox"), MotionModel::Oscillations);
@@ -42,29 +41,29 @@ public:
     }
 
     PluginLibrary plugin;
-    QWidget *scene = nullptr;
+    QWidget* scene = nullptr;
     MotionModel model;
     // The default sliders: amplitudes and frequencies 0.5, no phase shift.
     const MotionModel::Parameters parameters{0.5f, 0.5f, 0.0f, 0.5f, 0.7f};
 };
 
-SceneFixture &fixture()
+SceneFixture& fixture()
 {
     return SharedFixture::get<SceneFixture>();
 }
 
-void tickPaintAfterAnHour(benchmark::State &state)
+void tickPaintAfterAnHour(benchmark::State& state)
 {
-    SceneFixture &f = fixture();
+    SceneFixture& f = fixture();
     for (auto _ : state) {
         f.addPoint();
         f.scene->repaint();
     }
 }
 
-void wholeDrawingAfterAnHour(benchmark::State &state)
+void wholeDrawingAfterAnHour(benchmark::State& state)
 {
-    SceneFixture &f = fixture();
+    SceneFixture& f = fixture();
     const QSize size = f.scene->size();
     int turn = 0;
     for (auto _ : state) {
@@ -74,7 +73,7 @@ void wholeDrawingAfterAnHour(benchmark::State &state)
     f.scene->setFixedSize(size);
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(tickPaintAfterAnHour)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(wholeDrawingAfterAnHour)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);

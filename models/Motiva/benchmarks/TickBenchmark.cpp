@@ -6,7 +6,7 @@
 
 namespace {
 
-void tick(benchmark::State &state)
+void tick(benchmark::State& state)
 {
     const int system = static_cast<int>(state.range(0));
     const MotionModel::Parameters p{0.5f, 0.5f, 0.0f, 0.5f, 0.5f};
@@ -21,10 +21,14 @@ void tick(benchmark::State &state)
     state.SetLabel(system == MotionModel::Boat ? "boat" : system == MotionModel::Throw ? "throw" : "oscillations");
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(tick)
-    ->Arg(MotionModel::Boat)->Arg(MotionModel::Throw)->Arg(MotionModel::Oscillations)
-    ->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+    ->Arg(MotionModel::Boat)
+    ->Arg(MotionModel::Throw)
+    ->Arg(MotionModel::Oscillations)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

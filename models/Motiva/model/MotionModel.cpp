@@ -9,9 +9,9 @@ double sign(double v)
     return v >= 0 ? 1.0 : -1.0;
 }
 
-} // namespace
+}  // namespace
 
-void MotionModel::reset(int system, const Parameters &p)
+void MotionModel::reset(int system, const Parameters& p)
 {
     end = false;
     posX = 0.0;
@@ -26,21 +26,21 @@ void MotionModel::reset(int system, const Parameters &p)
     t = 0.0;
 }
 
-std::optional<MotionModel::Record> MotionModel::advance(int system, const Parameters &p, bool dragOn)
+std::optional<MotionModel::Record> MotionModel::advance(int system, const Parameters& p, bool dragOn)
 {
     switch (system) {
-    case Boat:
-        return advanceBoat(p);
-    case Throw:
-        return advanceThrow(p, dragOn);
-    case Oscillations:
-        return advanceOscillations(p);
-    default:
-        return std::nullopt;
+        case Boat:
+            return advanceBoat(p);
+        case Throw:
+            return advanceThrow(p, dragOn);
+        case Oscillations:
+            return advanceOscillations(p);
+        default:
+            return std::nullopt;
     }
 }
 
-MotionModel::Record MotionModel::advanceBoat(const Parameters &p)
+MotionModel::Record MotionModel::advanceBoat(const Parameters& p)
 {
     const double angle = p[2];
     const float boatSpeed = 5 * p[1];
@@ -56,7 +56,7 @@ MotionModel::Record MotionModel::advanceBoat(const Parameters &p)
     return {t, posX, posY, posX / riverWidth, posY / riverWidth};
 }
 
-MotionModel::Record MotionModel::advanceThrow(const Parameters &p, bool dragOn)
+MotionModel::Record MotionModel::advanceThrow(const Parameters& p, bool dragOn)
 {
     const float diameter = 50 * p[3] / 100;
     const double area = 0.2 * pi * diameter * diameter;
@@ -82,7 +82,7 @@ MotionModel::Record MotionModel::advanceThrow(const Parameters &p, bool dragOn)
     return {t, posX, height, posX / 6, posY / 6 - 5.0 / 6};
 }
 
-MotionModel::Record MotionModel::advanceOscillations(const Parameters &p)
+MotionModel::Record MotionModel::advanceOscillations(const Parameters& p)
 {
     // Every substep overwrites the position, so only the last one's is kept:
     // the time is stepped as the substeps step it and the position taken at

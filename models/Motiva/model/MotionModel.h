@@ -7,8 +7,7 @@
 // 1 us. System numbers follow the system combo box: 0 none, 1 boat crossing a
 // river, 2 ball thrown with optional quadratic air drag, 3 two perpendicular
 // oscillations.
-class MotionModel
-{
+class MotionModel {
 public:
     enum System { NoSystem = 0, Boat = 1, Throw = 2, Oscillations = 3 };
 
@@ -18,8 +17,7 @@ public:
     // What a tick records: the time, the two coordinates the plot and the
     // table show (for the throw the height above the ground) and the point
     // handed to the scene in its normalised coordinates.
-    struct Record
-    {
+    struct Record {
         double time;
         double x;
         double y;
@@ -29,12 +27,12 @@ public:
 
     // Back to the start of `system`: t = 0, the ball at the launch height for
     // the throw, the ball's velocity from the launch speed and angle.
-    void reset(int system, const Parameters &parameters);
+    void reset(int system, const Parameters& parameters);
 
     // Advances `system` by one tick with the parameters as they stand, with
     // air drag on the ball when `drag` is set. Nothing happens, and nothing is
     // returned, for a number that is no system.
-    std::optional<Record> advance(int system, const Parameters &parameters, bool drag);
+    std::optional<Record> advance(int system, const Parameters& parameters, bool drag);
 
     // The boat passed the far bank or the ball went below the ground.
     bool finished() const { return end; }
@@ -56,9 +54,9 @@ public:
     static constexpr double riverWidth = 50.0;
 
 private:
-    Record advanceBoat(const Parameters &p);
-    Record advanceThrow(const Parameters &p, bool dragOn);
-    Record advanceOscillations(const Parameters &p);
+    Record advanceBoat(const Parameters& p);
+    Record advanceThrow(const Parameters& p, bool dragOn);
+    Record advanceOscillations(const Parameters& p);
 
     double t = 0.0;
     double dt = substep;

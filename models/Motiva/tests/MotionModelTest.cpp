@@ -17,7 +17,7 @@ MotionModel::Parameters fromSliders(int s0, int s1, int s2, int s3, int s4)
 }
 
 // Runs ticks until the run finishes or `maxTicks` have passed.
-std::vector<MotionModel::Record> run(MotionModel &model, int system, const MotionModel::Parameters &p, bool drag,
+std::vector<MotionModel::Record> run(MotionModel& model, int system, const MotionModel::Parameters& p, bool drag,
                                      int maxTicks)
 {
     std::vector<MotionModel::Record> records;
@@ -28,7 +28,7 @@ std::vector<MotionModel::Record> run(MotionModel &model, int system, const Motio
 
 // The time at which a recorded coordinate crosses `level`, interpolated
 // between the last two records; `y` picks the coordinate.
-double crossing(const std::vector<MotionModel::Record> &r, double level, double MotionModel::Record::*y)
+double crossing(const std::vector<MotionModel::Record>& r, double level, double MotionModel::Record::*y)
 {
     const auto &a = r[r.size() - 2], &b = r.back();
     return a.time + (level - a.*y) / (b.*y - a.*y) * (b.time - a.time);
@@ -36,11 +36,10 @@ double crossing(const std::vector<MotionModel::Record> &r, double level, double 
 
 TEST(MotionModelTest, BoatCrossesInWidthOverNormalSpeedAndDriftsWithTheSumOfAlongBankSpeeds)
 {
-    const struct
-    {
+    const struct {
         int speed, angle, current;
     } cases[] = {{500, 0, 500}, {500, 500, 500}, {1000, -800, 300}, {200, 1200, 0}, {700, -300, 1000}};
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         const auto p = fromSliders(500, c.speed, c.angle, c.current, 500);
         const double v = 5 * p[1], theta = p[2], u = p[3];
         const double crossingTime = 50 / (v * std::cos(theta));
@@ -63,7 +62,7 @@ TEST(MotionModelTest, BoatCrossesInWidthOverNormalSpeedAndDriftsWithTheSumOfAlon
 
 TEST(MotionModelTest, BoatThatCannotReachTheFarBankNeverLands)
 {
-    for (const auto &p : {fromSliders(500, 0, 0, 500, 500), fromSliders(500, 500, 1571, 500, 500),
+    for (const auto& p : {fromSliders(500, 0, 0, 500, 500), fromSliders(500, 500, 1571, 500, 500),
                           fromSliders(500, 500, -1571, 500, 500)}) {
         MotionModel model;
         model.reset(MotionModel::Boat, p);
@@ -85,7 +84,7 @@ TEST(MotionModelTest, HorizontalThrowWithoutDragFollowsFreeFall)
 
     const auto records = run(model, MotionModel::Throw, p, false, 10000);
     ASSERT_TRUE(model.finished());
-    for (const auto &r : records) {
+    for (const auto& r : records) {
         EXPECT_NEAR(r.x, v * r.time, 1e-9);
         EXPECT_NEAR(r.y, h - g * r.time * r.time / 2, 1e-4) << r.time;
         EXPECT_NEAR(r.sceneY, (r.y - 1) / 6 - 5.0 / 6, 1e-12);
@@ -122,7 +121,7 @@ TEST(MotionModelTest, ThrowFromTheGroundLandsAtTheRangeOfTheAngle)
 TEST(MotionModelTest, HorizontalThrowWithQuadraticDragFollowsItsClosedForms)
 {
     // 5 m, 10 m/s, horizontal, ball of 50 cm and 250 g: a strong drag.
-    for (const auto &p : {fromSliders(1000, 1000, 0, 1000, 50), fromSliders(1000, 600, 0, 400, 300)}) {
+    for (const auto& p : {fromSliders(1000, 1000, 0, 1000, 50), fromSliders(1000, 600, 0, 400, 300)}) {
         const double h = 5 * p[0], v0 = 10 * p[1];
         const double diameter = 0.5 * p[3], mass = 5 * p[4];
         const double k = 0.2 * MotionModel::pi * diameter * diameter / mass;
@@ -131,7 +130,7 @@ TEST(MotionModelTest, HorizontalThrowWithQuadraticDragFollowsItsClosedForms)
         const auto records = run(model, MotionModel::Throw, p, true, 100000);
         ASSERT_TRUE(model.finished());
         ASSERT_GT(records.size(), 50u);
-        for (const auto &r : records) {
+        for (const auto& r : records) {
             const double t = r.time;
             EXPECT_NEAR(r.x, std::log(1 + k * v0 * t) / k, 2e-5 * (1 + r.x)) << t;
             EXPECT_NEAR(r.y, h - std::log(std::cosh(t * std::sqrt(g * k))) / k, 2e-5 * (1 + h)) << t;
@@ -237,4 +236,4 @@ TEST(MotionModelTest, NoSystemAdvancesNothing)
     EXPECT_EQ(model.time(), 0.0);
 }
 
-} // namespace
+}  // namespace

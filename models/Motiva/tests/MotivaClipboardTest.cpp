@@ -47,7 +47,7 @@ TEST_F(MotivaClipboard, FullTableStopsTheRunKeepsItsRowsAndSaysSo)
     click(button("runButton"));
     step(40);
     EXPECT_FALSE(running());
-    auto *box = window->findChild<QMessageBox *>("tableFullBox");
+    auto* box = window->findChild<QMessageBox*>("tableFullBox");
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(pumpUntil([&] { return box->isVisible(); }));
     box->close();
@@ -62,7 +62,7 @@ TEST_F(MotivaClipboard, FullTableStopsTheRunKeepsItsRowsAndSaysSo)
     click(button("runButton"));
     EXPECT_FALSE(running());
     EXPECT_TRUE(pumpUntil([&] {
-        for (QMessageBox *shown : window->findChildren<QMessageBox *>("tableFullBox"))
+        for (QMessageBox* shown : window->findChildren<QMessageBox*>("tableFullBox"))
             if (shown->isVisible())
                 return true;
         return false;
@@ -71,8 +71,8 @@ TEST_F(MotivaClipboard, FullTableStopsTheRunKeepsItsRowsAndSaysSo)
     EXPECT_EQ(copiedTable(), header);
     click(button("runButton"));
     EXPECT_TRUE(running());
-    for (QMessageBox *open : window->findChildren<QMessageBox *>())
+    for (QMessageBox* open : window->findChildren<QMessageBox*>())
         open->close();
 }
 
-} // namespace
+}  // namespace

@@ -12,7 +12,7 @@ namespace {
 TEST_F(MotivaWindow, RightPressSetsTheMarkerThatTheNextTickReadsOut)
 {
     choose(Boat);
-    QCustomPlot &p = plot();
+    QCustomPlot& p = plot();
     const QPoint at = plotPixel(p, 12.5, 20.0);
     pressOnPlot(p, at, Qt::RightButton);
     const QString before = label("infoLabel").text();
@@ -49,7 +49,7 @@ TEST_F(MotivaWindow, RightPressSetsTheMarkerThatTheNextTickReadsOut)
 TEST_F(MotivaWindow, WheelZoomsTheTimeAxisOnlyAndADragMovesBoth)
 {
     choose(Boat);
-    QCustomPlot &p = plot();
+    QCustomPlot& p = plot();
     const QPoint centre = plotPixel(p, 12.5, 25.0);
     wheelOnPlot(p, centre, 120);
     EXPECT_LT(p.xAxis->range().size(), 25.0);
@@ -69,4 +69,4 @@ TEST_F(MotivaWindow, WheelZoomsTheTimeAxisOnlyAndADragMovesBoth)
     EXPECT_NEAR(p.yAxis->range().size(), y.size(), 1e-9);
 }
 
-} // namespace
+}  // namespace

@@ -11,7 +11,7 @@ namespace {
 constexpr double g = 9.81;
 
 // A number of a read-out: the text after `name` up to the next tab.
-double readout(const QString &text, const QString &name)
+double readout(const QString& text, const QString& name)
 {
     const int at = text.indexOf(name);
     EXPECT_GE(at, 0) << text.toStdString();
@@ -19,10 +19,10 @@ double readout(const QString &text, const QString &name)
 }
 
 // The rows of a copied table after its header, split into cells.
-std::vector<QStringList> rows(const QString &table, const QString &header)
+std::vector<QStringList> rows(const QString& table, const QString& header)
 {
     std::vector<QStringList> cells;
-    for (const QString &line : tableRows(table, header))
+    for (const QString& line : tableRows(table, header))
         cells.push_back(line.split('\t'));
     return cells;
 }
@@ -45,7 +45,8 @@ TEST_F(MotivaWindow, BoatRunEndsPastTheFarBankAndTheNextStartCrossesAfresh)
     EXPECT_NEAR(x.back().value, 0.5 * x.back().key, 1e-6);
     const auto table = rows(copiedTable(), "t, с\tx, м\ty, м\n");
     ASSERT_EQ(table.size(), y.size());
-    EXPECT_EQ(table.back(), QStringList({tableCell(y.back().key), tableCell(x.back().value), tableCell(y.back().value)}));
+    EXPECT_EQ(table.back(),
+              QStringList({tableCell(y.back().key), tableCell(x.back().value), tableCell(y.back().value)}));
 
     // Nothing moves after the end, while the timer goes on.
     step(5);
@@ -198,4 +199,4 @@ TEST_F(MotivaWindow, CopiedTableKeepsItsCommasAndRowsMatchThePlot)
     EXPECT_FALSE(second.contains('.'));
 }
 
-} // namespace
+}  // namespace

@@ -21,37 +21,36 @@ int brightness(QColor c)
 }
 
 // Every pixel of the row (or of a part of it) has the colour.
-bool rowIs(const QImage &image, int y, QColor colour, int from = 0, int to = -1)
+bool rowIs(const QImage& image, int y, QColor colour, int from = 0, int to = -1)
 {
     if (to < 0)
         to = image.width() - 1;
-    return countPixels(image, [&](QColor c) { return c == colour; }, QRect(from, y, to - from + 1, 1))
-           == to - from + 1;
+    return countPixels(
+               image, [&](QColor c) { return c == colour; }, QRect(from, y, to - from + 1, 1)) == to - from + 1;
 }
 
 // Pixels darker than `than` by a clear margin.
-int darkPixels(const QImage &image, QColor than, QRect area)
+int darkPixels(const QImage& image, QColor than, QRect area)
 {
-    return countPixels(image, [&](QColor c) { return brightness(c) < brightness(than) - 40; }, area);
+    return countPixels(
+        image, [&](QColor c) { return brightness(c) < brightness(than) - 40; }, area);
 }
 
 // Counts the paints of a widget.
-class PaintCounter : public QObject
-{
+class PaintCounter : public QObject {
 public:
-    explicit PaintCounter(QWidget &widget) { widget.installEventFilter(this); }
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
     int paints = 0;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
         paints += event->type() == QEvent::Paint;
         return false;
     }
 };
 
-class MotivaScene : public MotivaWindow
-{
+class MotivaScene : public MotivaWindow {
 protected:
     QImage picture() { return grabbedImage(scene()); }
 
@@ -135,7 +134,7 @@ TEST_F(MotivaScene, BoatTrajectoryRisesFromTheMiddleOfTheNearBankWithTheCircleOn
     choose(Boat);
     setSliders({0, 1000, 0, 0, 0});  // 5 m/s straight across
     click(button("runButton"));
-    step(200);                          // 10 m: a fifth of the river
+    step(200);  // 10 m: a fifth of the river
     const QImage image = picture();
     const auto y = points(1);
     const int W = image.width(), H = image.height();
@@ -156,8 +155,7 @@ TEST_F(MotivaScene, BoatTrajectoryRisesFromTheMiddleOfTheNearBankWithTheCircleOn
 TEST_F(MotivaScene, DrawingKeptBetweenTicksEqualsAWholeRepaintInEachSystem)
 {
     ASSERT_TRUE(pumpUntil([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
-    const struct
-    {
+    const struct {
         int system;
         int sliders[5];
         int ticks;
@@ -166,7 +164,7 @@ TEST_F(MotivaScene, DrawingKeptBetweenTicksEqualsAWholeRepaintInEachSystem)
         {Throw, {800, 400, 900, 500, 500}, 150},
         {Oscillations, {900, 700, 1000, 700, 300}, 400},
     };
-    for (const auto &r : runs) {
+    for (const auto& r : runs) {
         SCOPED_TRACE(r.system);
         choose(r.system);
         setSliders({r.sliders[0], r.sliders[1], r.sliders[2], r.sliders[3], r.sliders[4]});
@@ -186,4 +184,4 @@ TEST_F(MotivaScene, DrawingKeptBetweenTicksEqualsAWholeRepaintInEachSystem)
     }
 }
 
-} // namespace
+}  // namespace

@@ -14,14 +14,13 @@
 
 enum System { NoSystem = 0, Boat = 1, Throw = 2, Oscillations = 3 };
 
-class MotivaWindow : public ModelWindowTest
-{
+class MotivaWindow : public ModelWindowTest {
 protected:
-    QCustomPlot &plot() { return control<QCustomPlot>("plot"); }
-    QWidget &scene() { return control<QWidget>("scene"); }
-    QSlider &param(int k) { return slider(("paramSlider" + std::to_string(k)).c_str()); }
-    QLabel &paramLabel(int k) { return label(("paramLabel" + std::to_string(k)).c_str()); }
-    QObject &table() { return *window->findChild<QObject *>(QStringLiteral("clipboardTable")); }
+    QCustomPlot& plot() { return control<QCustomPlot>("plot"); }
+    QWidget& scene() { return control<QWidget>("scene"); }
+    QSlider& param(int k) { return slider(("paramSlider" + std::to_string(k)).c_str()); }
+    QLabel& paramLabel(int k) { return label(("paramLabel" + std::to_string(k)).c_str()); }
+    QObject& table() { return *window->findChild<QObject*>(QStringLiteral("clipboardTable")); }
 
     void choose(int system) { chooseItem(box("systemBox"), system); }
     // Slider values as a user sets them, from slider 0 on.

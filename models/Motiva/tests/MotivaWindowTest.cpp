@@ -6,7 +6,7 @@
 
 namespace {
 
-void expectRange(const QCPAxis *axis, double lower, double upper)
+void expectRange(const QCPAxis* axis, double lower, double upper)
 {
     EXPECT_NEAR(axis->range().lower, lower, 1e-12) << axis->label().toStdString();
     EXPECT_NEAR(axis->range().upper, upper, 1e-12) << axis->label().toStdString();
@@ -28,9 +28,8 @@ TEST_F(MotivaWindow, StartsWithNoSystemAndEverythingButResetAndCopyDisabled)
     EXPECT_EQ(comboItems(box("systemBox")),
               QStringList({"<Выберите систему>", "Лодка", "Бросок", "Сложение колебаний"}));
     EXPECT_EQ(box("systemBox").currentIndex(), 0);
-    EXPECT_EQ(ownSlotSignatures(*window),
-              QStringList({"drop()", "replot()", "getSliders()", "startStopTimer()", "setNewCircuit(int)",
-                           "copyToClipboard()"}));
+    EXPECT_EQ(ownSlotSignatures(*window), QStringList({"drop()", "replot()", "getSliders()", "startStopTimer()",
+                                                       "setNewCircuit(int)", "copyToClipboard()"}));
 
     const int ranges[5][3] = {{0, 1000, 500}, {0, 1000, 500}, {-3142, 3142, 0}, {0, 1000, 500}, {0, 1000, 500}};
     for (int k = 0; k < 5; ++k) {
@@ -61,7 +60,7 @@ TEST_F(MotivaWindow, StartsWithNoSystemAndEverythingButResetAndCopyDisabled)
     EXPECT_EQ(label("forceLabel").text(), "");
     EXPECT_EQ(label("infoLabel").text(), "Координаты курсора:\tx, y = 0.0000 м,\tt = 0.0000 с");
 
-    QCustomPlot &p = plot();
+    QCustomPlot& p = plot();
     expectRange(p.xAxis, 0, 25);
     expectRange(p.yAxis, -1, 1);
     EXPECT_EQ(p.xAxis->label(), "Время, с");
@@ -79,8 +78,7 @@ TEST_F(MotivaWindow, StartsWithNoSystemAndEverythingButResetAndCopyDisabled)
 
 TEST_F(MotivaWindow, EachSystemSetsItsAxesSlidersFrictionBoxAndHeader)
 {
-    const struct
-    {
+    const struct {
         int system;
         double x0, x1, y0, y1;
         int angleLimit, sizeMinimum;
@@ -88,14 +86,44 @@ TEST_F(MotivaWindow, EachSystemSetsItsAxesSlidersFrictionBoxAndHeader)
         bool frictionShown;
         const char *bottom, *left, *header;
     } systems[] = {
-        {Boat, 0, 25, -5, 55, 1571, 0, {false, true, true, true, false}, false, "Время, с", "Координата, м",
+        {Boat,
+         0,
+         25,
+         -5,
+         55,
+         1571,
+         0,
+         {false, true, true, true, false},
+         false,
+         "Время, с",
+         "Координата, м",
          "t, с\tx, м\ty, м\n"},
-        {Throw, 0, 3, -1.3, 5.2, 1571, 50, {true, true, true, true, true}, true, "Время, с", "Координата, м",
+        {Throw,
+         0,
+         3,
+         -1.3,
+         5.2,
+         1571,
+         50,
+         {true, true, true, true, true},
+         true,
+         "Время, с",
+         "Координата, м",
          "t, с\tx, м\ty, м\n"},
-        {Oscillations, 0, 5, -1.5, 1.5, 3142, 0, {true, true, true, true, true}, false, "Время", "Координата",
+        {Oscillations,
+         0,
+         5,
+         -1.5,
+         1.5,
+         3142,
+         0,
+         {true, true, true, true, true},
+         false,
+         "Время",
+         "Координата",
          "t, ед\tx, ед\ty, ед\n"},
     };
-    for (const auto &s : systems) {
+    for (const auto& s : systems) {
         SCOPED_TRACE(s.system);
         choose(s.system);
         expectRange(plot().xAxis, s.x0, s.x1);
@@ -136,23 +164,25 @@ TEST_F(MotivaWindow, EachSystemSetsItsAxesSlidersFrictionBoxAndHeader)
 
 TEST_F(MotivaWindow, LabelsDescribeTheSlidersOfEachSystem)
 {
-    const struct
-    {
+    const struct {
         int system;
         int values[5];
-        const char *labels[5];
+        const char* labels[5];
     } cases[] = {
-        {Boat, {300, 700, 524, 250, 900},
+        {Boat,
+         {300, 700, 524, 250, 900},
          {" ", "Скорость лодки = 3.500 м/с", "Угол к нормали берега = 30.023 градусов", "Скорость течения = 0.250 м/с",
           " "}},
-        {Throw, {300, 700, -1000, 260, 900},
+        {Throw,
+         {300, 700, -1000, 260, 900},
          {"Начальная высота = 1.500 м", "Начальная скорость = 7.000 м/с", "Угол к горизонту = -57.296 градусов",
           "Диаметр шара = 13 см", "Масса шара = 4500 г"}},
-        {Oscillations, {300, 700, 3142, 250, 901},
+        {Oscillations,
+         {300, 700, 3142, 250, 901},
          {"Амплитуда X = 0.300", "Амплитуда Y = 0.700", "Сдвиг фазы Y от X = 180.023 градусов", "Частота X = 0.250",
           "Частота Y = 0.901"}},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.system);
         choose(c.system);
         setSliders({c.values[0], c.values[1], c.values[2], c.values[3], c.values[4]});
@@ -211,4 +241,4 @@ TEST_F(MotivaWindow, EscapeHidesTheWindow)
     tick();  // the timer goes on
 }
 
-} // namespace
+}  // namespace

@@ -15,11 +15,14 @@
 namespace nodalis::bench {
 namespace {
 
-void tick(benchmark::State& state, const TickSettings& settings) {
+void tick(benchmark::State& state, const TickSettings& settings)
+{
     TfmMain& form = startedForm(settings);
-    for (int n = 0; n < 100; ++n) form.tmModelingTimer();  // histories full, both reflections on
+    for (int n = 0; n < 100; ++n)
+        form.tmModelingTimer();  // histories full, both reflections on
     const std::int64_t before = form.cellsAdvanced;
-    for (auto _ : state) form.tmModelingTimer();
+    for (auto _ : state)
+        form.tmModelingTimer();
     state.counters["cells/tick"] =
         static_cast<double>(form.cellsAdvanced - before) / static_cast<double>(state.iterations());
 }
@@ -32,25 +35,33 @@ public:
         : charts_(std::move(charts)),
           counts_(charts_.size()),
           signal_(g_signal_lookup("draw", GTK_TYPE_WIDGET)),
-          hook_(g_signal_add_emission_hook(signal_, 0, &ChartDraws::drawn, this, nullptr)) {}
+          hook_(g_signal_add_emission_hook(signal_, 0, &ChartDraws::drawn, this, nullptr))
+    {
+    }
     ~ChartDraws() { g_signal_remove_emission_hook(signal_, hook_); }
     // Runs the main loop until every chart has been drawn since the last call.
-    void awaitAll() {
+    void awaitAll()
+    {
         auto allDrawn = [&] {
             for (int count : counts_)
-                if (count == 0) return false;
+                if (count == 0)
+                    return false;
             return true;
         };
-        while (!allDrawn()) g_main_context_iteration(nullptr, TRUE);
-        for (int& count : counts_) count = 0;
+        while (!allDrawn())
+            g_main_context_iteration(nullptr, TRUE);
+        for (int& count : counts_)
+            count = 0;
     }
 
 private:
-    static gboolean drawn(GSignalInvocationHint*, guint, const GValue* parameters, gpointer self) {
+    static gboolean drawn(GSignalInvocationHint*, guint, const GValue* parameters, gpointer self)
+    {
         auto* draws = static_cast<ChartDraws*>(self);
         const gpointer widget = g_value_get_object(&parameters[0]);
         for (std::size_t n = 0; n < draws->charts_.size(); ++n)
-            if (draws->charts_[n]->widget() == widget) ++draws->counts_[n];
+            if (draws->charts_[n]->widget() == widget)
+                ++draws->counts_[n];
         return TRUE;
     }
 
@@ -60,11 +71,13 @@ private:
     gulong hook_;
 };
 
-void drawnTick(benchmark::State& state, const TickSettings& settings) {
+void drawnTick(benchmark::State& state, const TickSettings& settings)
+{
     TfmMain& form = startedForm(settings);
     ChartDraws draws({form.XYChart, form.chPos0, form.chPos1, form.chPos2});
     showAtHostSize(form);
-    for (int n = 0; n < 100; ++n) form.tmModelingTimer();
+    for (int n = 0; n < 100; ++n)
+        form.tmModelingTimer();
     form.tmModelingTimer();
     draws.awaitAll();
     for (auto _ : state) {
@@ -74,13 +87,25 @@ void drawnTick(benchmark::State& state, const TickSettings& settings) {
 }
 
 // Defaults: 1 Hz, 1 m/s, amplitude 100, 2 m, divisor 1, no attenuation.
-void DefaultTick(benchmark::State& state) { tick(state, {1, 1, 100, 2, 1, 0}); }
+void DefaultTick(benchmark::State& state)
+{
+    tick(state, {1, 1, 100, 2, 1, 0});
+}
 // The most cell steps a tick can take: the fastest wave on the shortest
 // string at full speed, with attenuation.
-void HeaviestTick(benchmark::State& state) { tick(state, {5000, 400, 100, 0.2, 1, 1}); }
+void HeaviestTick(benchmark::State& state)
+{
+    tick(state, {5000, 400, 100, 0.2, 1, 1});
+}
 
-void DefaultTickDrawn(benchmark::State& state) { drawnTick(state, {1, 1, 100, 2, 1, 0}); }
-void HeaviestTickDrawn(benchmark::State& state) { drawnTick(state, {5000, 400, 100, 0.2, 1, 1}); }
+void DefaultTickDrawn(benchmark::State& state)
+{
+    drawnTick(state, {1, 1, 100, 2, 1, 0});
+}
+void HeaviestTickDrawn(benchmark::State& state)
+{
+    drawnTick(state, {5000, 400, 100, 0.2, 1, 1});
+}
 
 BENCHMARK(DefaultTick)->Unit(benchmark::kMillisecond);
 BENCHMARK(HeaviestTick)->Unit(benchmark::kMillisecond);
@@ -90,7 +115,8 @@ BENCHMARK(HeaviestTickDrawn)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace nodalis::bench
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     gtk_init(&argc, &argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -9,11 +9,15 @@ namespace nodalis::bench {
 
 namespace {
 
-void setSpin(SpinBox& box, double value) { gtk_spin_button_set_value(GTK_SPIN_BUTTON(box.widget()), value); }
+void setSpin(SpinBox& box, double value)
+{
+    gtk_spin_button_set_value(GTK_SPIN_BUTTON(box.widget()), value);
+}
 
 }  // namespace
 
-TfmMain& startedForm(const TickSettings& settings) {
+TfmMain& startedForm(const TickSettings& settings)
+{
     if (!fmMain) {
         GraphicsStarter::start();
         Application::instance().initialize();
@@ -32,7 +36,8 @@ TfmMain& startedForm(const TickSettings& settings) {
     return *fmMain;
 }
 
-void showAtHostSize(TfmMain& form) {
+void showAtHostSize(TfmMain& form)
+{
     gtk_window_resize(form.window(), 1016, 676);
     form.show();
     while (!gtk_widget_get_mapped(form.XYChart->widget()) || form.client().width() != 1016)

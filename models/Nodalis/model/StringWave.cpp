@@ -8,20 +8,23 @@ namespace nodalis {
 namespace {
 
 // A power of two that holds every entered value a recorded step looks back to.
-std::int64_t ringSize(std::size_t recordedSteps) {
+std::int64_t ringSize(std::size_t recordedSteps)
+{
     std::int64_t size = 1;
-    while (size < static_cast<std::int64_t>(recordedSteps) + StringWave::kPoints + 2) size *= 2;
+    while (size < static_cast<std::int64_t>(recordedSteps) + StringWave::kPoints + 2)
+        size *= 2;
     return size;
 }
 
 }  // namespace
 
-StringWave::StringWave(std::size_t recordedSteps)
-    : maxRecorded_(recordedSteps), mask_(ringSize(recordedSteps) - 1) {
+StringWave::StringWave(std::size_t recordedSteps) : maxRecorded_(recordedSteps), mask_(ringSize(recordedSteps) - 1)
+{
     reset();
 }
 
-void StringWave::reset() {
+void StringWave::reset()
+{
     up_.assign(static_cast<std::size_t>(mask_ + 1), 0);
     down_.assign(up_.size(), 0);
     downTop_.assign(up_.size(), 0);
@@ -32,26 +35,34 @@ void StringWave::reset() {
     recordedTimes_.clear();
 }
 
-void StringWave::prepareDecay(double perCell) {
-    if (!decay_.empty() && perCell == decayPerCell_) return;
+void StringWave::prepareDecay(double perCell)
+{
+    if (!decay_.empty() && perCell == decayPerCell_)
+        return;
     decayPerCell_ = perCell;
     decay_.assign(kPoints, 1);
-    for (int age = 1; age < kPoints; ++age) decay_[age] = decay_[age - 1] * perCell;
+    for (int age = 1; age < kPoints; ++age)
+        decay_[age] = decay_[age - 1] * perCell;
 }
 
 // Values of steps before the reset are the zeros the rings were filled with.
-double StringWave::upward(int point) const {
-    if (point == 0) return upBottom_;
+double StringWave::upward(int point) const
+{
+    if (point == 0)
+        return upBottom_;
     return entered(up_, lastStep_ - (point - 1)) * decay_[point - 1];
 }
 
-double StringWave::downward(int point) const {
-    if (point == kTop) return entered(downTop_, lastStep_);
+double StringWave::downward(int point) const
+{
+    if (point == kTop)
+        return entered(downTop_, lastStep_);
     return entered(down_, lastStep_ - (kTop - 1 - point)) * decay_[kTop - 1 - point];
 }
 
 void StringWave::advance(const WaveParameters& parameters, std::int64_t firstStep, std::int64_t steps,
-                         bool upperReflects, bool lowerReflects) {
+                         bool upperReflects, bool lowerReflects)
+{
     const double dx = parameters.length / kTop;
     prepareDecay(std::exp(-parameters.attenuation * dx));
     sourceDecay_ = std::exp(-parameters.attenuation * 1 * dx);
@@ -62,8 +73,8 @@ void StringWave::advance(const WaveParameters& parameters, std::int64_t firstSte
 
     // Older samples would leave the histories within this tick: only the
     // last steps are recorded.
-    const std::int64_t recorded = std::min<std::int64_t>(std::max<std::int64_t>(steps, 0),
-                                                         static_cast<std::int64_t>(maxRecorded_));
+    const std::int64_t recorded =
+        std::min<std::int64_t>(std::max<std::int64_t>(steps, 0), static_cast<std::int64_t>(maxRecorded_));
     const std::int64_t firstRecorded = firstStep + steps - recorded;
     recordedTimes_.resize(static_cast<std::size_t>(recorded));
     for (std::int64_t r = 0; r < recorded; ++r)
@@ -72,7 +83,8 @@ void StringWave::advance(const WaveParameters& parameters, std::int64_t firstSte
 }
 
 void StringWave::step(const WaveParameters& parameters, double dx, std::int64_t number, bool upperReflects,
-                      bool lowerReflects, double& sine) {
+                      bool lowerReflects, double& sine)
+{
     const double perCell = decayPerCell_;
     double feedback[2] = {0, 0};
     if (lowerReflects) {
@@ -101,26 +113,31 @@ void StringWave::step(const WaveParameters& parameters, double dx, std::int64_t 
 // samples are made of: the upward wave's from 1000 steps before the first
 // recorded step, the downward wave's from 998 before, its top value's from
 // one before.
-void StringWave::keepRecordedWindow(std::int64_t firstRecorded, std::int64_t lastStep) {
+void StringWave::keepRecordedWindow(std::int64_t firstRecorded, std::int64_t lastStep)
+{
     auto fill = [&](std::vector<double>& window, const std::vector<double>& ring, std::int64_t from) {
         window.resize(static_cast<std::size_t>(std::max<std::int64_t>(0, lastStep - from + 1)));
-        for (std::size_t k = 0; k < window.size(); ++k) window[k] = entered(ring, from + static_cast<std::int64_t>(k));
+        for (std::size_t k = 0; k < window.size(); ++k)
+            window[k] = entered(ring, from + static_cast<std::int64_t>(k));
     };
     fill(upWindow_, up_, firstRecorded - kTop);
     fill(downWindow_, down_, firstRecorded - (kTop - 2));
     fill(downTopWindow_, downTop_, firstRecorded - 1);
 }
 
-void StringWave::recordedSamples(int point, double* out) const {
+void StringWave::recordedSamples(int point, double* out) const
+{
     const std::size_t count = recordedTimes_.size();
-    if (point < 0 || point > kTop || count == 0) return;
+    if (point < 0 || point > kTop || count == 0)
+        return;
     if (point < kTop - 1) {
         // The sum at point + 1: upward of age `point`, downward of age 998 - point.
         const double* up = &upWindow_[static_cast<std::size_t>(kTop - point)];
         const double* down = &downWindow_[static_cast<std::size_t>(point)];
         const double upDecay = decay_[point];
         const double downDecay = decay_[kTop - 2 - point];
-        for (std::size_t r = 0; r < count; ++r) out[r] = up[r] * upDecay + down[r] * downDecay;
+        for (std::size_t r = 0; r < count; ++r)
+            out[r] = up[r] * upDecay + down[r] * downDecay;
         return;
     }
     // The top point's sum after the step (point 999) or before it (point 1000).
@@ -128,7 +145,8 @@ void StringWave::recordedSamples(int point, double* out) const {
     const double* up = &upWindow_[before];
     const double* top = &downTopWindow_[before];
     const double upDecay = decay_[kTop - 1];
-    for (std::size_t r = 0; r < count; ++r) out[r] = up[r] * upDecay + top[r];
+    for (std::size_t r = 0; r < count; ++r)
+        out[r] = up[r] * upDecay + top[r];
 }
 
 }  // namespace nodalis

@@ -45,8 +45,8 @@ public:
 private:
     double entered(const std::vector<double>& ring, std::int64_t step) const { return ring[step & mask_]; }
     void prepareDecay(double perCell);
-    void step(const WaveParameters& parameters, double dx, std::int64_t number, bool upperReflects,
-              bool lowerReflects, double& sine);
+    void step(const WaveParameters& parameters, double dx, std::int64_t number, bool upperReflects, bool lowerReflects,
+              double& sine);
     void keepRecordedWindow(std::int64_t firstRecorded, std::int64_t lastStep);
 
     std::size_t maxRecorded_;

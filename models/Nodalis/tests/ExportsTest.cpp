@@ -14,11 +14,13 @@ namespace nodalis::test {
 namespace {
 
 // The runtime's count as any module of the process sees it.
-int runtimeStarts() {
+int runtimeStarts()
+{
     return GPOINTER_TO_INT(g_type_get_qdata(G_TYPE_OBJECT, g_quark_from_string("nodalis-graphics-runtime-starts")));
 }
 
-void setRuntimeStarts(int count) {
+void setRuntimeStarts(int count)
+{
     g_type_set_qdata(G_TYPE_OBJECT, g_quark_from_string("nodalis-graphics-runtime-starts"), GINT_TO_POINTER(count));
 }
 
@@ -27,7 +29,8 @@ protected:
     LoadedPlugin plugin{pluginPath()};
 };
 
-TEST_F(ExportsTest, TitleIsWrittenWithItsSizeAndNothingMore) {
+TEST_F(ExportsTest, TitleIsWrittenWithItsSizeAndNothingMore)
+{
     std::array<unsigned char, 512> buffer{};
     std::int32_t size = 256;
     ASSERT_EQ(plugin.getName(buffer.data(), &size), 0);
@@ -37,12 +40,14 @@ TEST_F(ExportsTest, TitleIsWrittenWithItsSizeAndNothingMore) {
         EXPECT_EQ(buffer[2 * i], title[i] & 0xFF) << i;
         EXPECT_EQ(buffer[2 * i + 1], title[i] >> 8) << i;
     }
-    for (std::size_t i = 28; i < buffer.size(); ++i) ASSERT_EQ(buffer[i], 0) << i;
+    for (std::size_t i = 28; i < buffer.size(); ++i)
+        ASSERT_EQ(buffer[i], 0) << i;
     EXPECT_NE(plugin.getName(nullptr, &size), 0);
     EXPECT_NE(plugin.getName(buffer.data(), nullptr), 0);
 }
 
-TEST_F(ExportsTest, DoneWithoutFormAndRunWithoutFormChangeNothing) {
+TEST_F(ExportsTest, DoneWithoutFormAndRunWithoutFormChangeNothing)
+{
     EXPECT_EQ(plugin.done(), 0);
     EXPECT_EQ(plugin.done(), 0);
     EXPECT_EQ(plugin.mainForm(), nullptr);
@@ -52,7 +57,8 @@ TEST_F(ExportsTest, DoneWithoutFormAndRunWithoutFormChangeNothing) {
     EXPECT_TRUE(childrenOf(panel.window()).empty());
 }
 
-TEST_F(ExportsTest, SecondInitKeepsTheOneForm) {
+TEST_F(ExportsTest, SecondInitKeepsTheOneForm)
+{
     ASSERT_EQ(plugin.init(0), 0);
     TfmMain* first = plugin.mainForm();
     ASSERT_NE(first, nullptr);
@@ -65,7 +71,8 @@ TEST_F(ExportsTest, SecondInitKeepsTheOneForm) {
     EXPECT_EQ(plugin.getHandle(), -1);
 }
 
-TEST_F(ExportsTest, RuntimeIsStartedAndStoppedOnlyWhenItDidNotRun) {
+TEST_F(ExportsTest, RuntimeIsStartedAndStoppedOnlyWhenItDidNotRun)
+{
     ASSERT_EQ(runtimeStarts(), 0);
     plugin.init(0);
     EXPECT_EQ(runtimeStarts(), 1);
@@ -80,7 +87,8 @@ TEST_F(ExportsTest, RuntimeIsStartedAndStoppedOnlyWhenItDidNotRun) {
     setRuntimeStarts(0);
 }
 
-TEST_F(ExportsTest, RunPutsBothWindowsIntoThePanelAndFitsTheForm) {
+TEST_F(ExportsTest, RunPutsBothWindowsIntoThePanelAndFitsTheForm)
+{
     HostPanel panel(900, 640);
     ASSERT_EQ(plugin.init(0), 0);
     const std::intptr_t form = plugin.getHandle();
@@ -114,7 +122,8 @@ TEST_F(ExportsTest, RunPutsBothWindowsIntoThePanelAndFitsTheForm) {
     EXPECT_TRUE(childrenOf(panel.window()).empty());
 }
 
-TEST_F(ExportsTest, RunIntoAWindowThatIsGoneFailsAndShowsNothing) {
+TEST_F(ExportsTest, RunIntoAWindowThatIsGoneFailsAndShowsNothing)
+{
     ASSERT_EQ(plugin.init(0), 0);
     const int before = windowCount();
     std::intptr_t gone = 0;
@@ -134,7 +143,8 @@ TEST_F(ExportsTest, RunIntoAWindowThatIsGoneFailsAndShowsNothing) {
 
 // The program calls _pmDone before its panel goes; should a host destroy
 // the panel first, the end must still be clean.
-TEST_F(ExportsTest, DoneRightAfterTheHostPanelIsGoneLeavesTheProcessWorking) {
+TEST_F(ExportsTest, DoneRightAfterTheHostPanelIsGoneLeavesTheProcessWorking)
+{
     auto panel = std::make_unique<HostPanel>(500, 400);
     ASSERT_EQ(plugin.init(0), 0);
     ASSERT_EQ(plugin.run(panel->window()), 0);

@@ -15,22 +15,31 @@ namespace {
 
 struct ToolBarState {
     bool start, pause, stop, stepBack, stepForward;
-    bool operator==(const ToolBarState& other) const {
-        return start == other.start && pause == other.pause && stop == other.stop &&
-               stepBack == other.stepBack && stepForward == other.stepForward;
+    bool operator==(const ToolBarState& other) const
+    {
+        return start == other.start && pause == other.pause && stop == other.stop && stepBack == other.stepBack &&
+               stepForward == other.stepForward;
     }
 };
 
-std::ostream& operator<<(std::ostream& out, const ToolBarState& s) {
+std::ostream& operator<<(std::ostream& out, const ToolBarState& s)
+{
     return out << "start " << s.start << " pause " << s.pause << " stop " << s.stop << " back " << s.stepBack
                << " forward " << s.stepForward;
 }
 
-bool sensitive(const Control& control) { return gtk_widget_is_sensitive(control.widget()); }
+bool sensitive(const Control& control)
+{
+    return gtk_widget_is_sensitive(control.widget());
+}
 
-bool shown(const Form* form) { return gtk_widget_get_visible(GTK_WIDGET(form->window())); }
+bool shown(const Form* form)
+{
+    return gtk_widget_get_visible(GTK_WIDGET(form->window()));
+}
 
-int toplevelsTitled(const std::string& title) {
+int toplevelsTitled(const std::string& title)
+{
     int count = 0;
     GList* toplevels = gtk_window_list_toplevels();
     for (GList* item = toplevels; item; item = item->next) {
@@ -41,32 +50,39 @@ int toplevelsTitled(const std::string& title) {
     return count;
 }
 
-double spinValue(const SpinBox& box) { return gtk_spin_button_get_value(GTK_SPIN_BUTTON(box.widget())); }
+double spinValue(const SpinBox& box)
+{
+    return gtk_spin_button_get_value(GTK_SPIN_BUTTON(box.widget()));
+}
 
 class FormTest : public testing::Test, protected StartedForm {
 protected:
     void SetUp() override { ASSERT_TRUE(start()); }
     void TearDown() override { plugin.done(); }
 
-
-    ToolBarState toolBar() const {
+    ToolBarState toolBar() const
+    {
         return {sensitive(*form->sbModelingStart), sensitive(*form->sbModelingPause), sensitive(*form->sbModelingStop),
                 sensitive(*form->sbModelingStepBack), sensitive(*form->sbModelingStepForward)};
     }
 
-    bool pauseLooksPressed() const {
+    bool pauseLooksPressed() const
+    {
         return gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(form->sbModelingPause->widget()));
     }
 
     // Whether the fields that define the string and the source take input.
-    std::vector<bool> lockableFields() const {
+    std::vector<bool> lockableFields() const
+    {
         TfmSettings* s = plugin.settings();
-        return {sensitive(s->sbxFreq), sensitive(s->sbxSpeed), sensitive(s->sbxAmp), sensitive(s->sbxLen),
-                sensitive(s->sbxCoeffRefUp), sensitive(s->sbxCoeffRefDown), sensitive(s->sbxCoeffAtt)};
+        return {sensitive(s->sbxFreq),    sensitive(s->sbxSpeed),      sensitive(s->sbxAmp),
+                sensitive(s->sbxLen),     sensitive(s->sbxCoeffRefUp), sensitive(s->sbxCoeffRefDown),
+                sensitive(s->sbxCoeffAtt)};
     }
 };
 
-TEST_F(FormTest, ToolBarFollowsStartPauseAndStop) {
+TEST_F(FormTest, ToolBarFollowsStartPauseAndStop)
+{
     const ToolBarState stopped{true, false, false, false, false};
     const ToolBarState running{false, true, true, false, false};
     const ToolBarState paused{false, true, true, true, true};
@@ -120,16 +136,19 @@ public:
     const std::vector<std::string>& texts() const { return texts_; }
 
 private:
-    static gboolean look(gpointer self) {
+    static gboolean look(gpointer self)
+    {
         auto* seen = static_cast<BoxTexts*>(self);
         GList* toplevels = gtk_window_list_toplevels();
         for (GList* item = toplevels; item; item = item->next) {
-            if (!GTK_IS_MESSAGE_DIALOG(item->data) || !gtk_widget_get_mapped(GTK_WIDGET(item->data))) continue;
+            if (!GTK_IS_MESSAGE_DIALOG(item->data) || !gtk_widget_get_mapped(GTK_WIDGET(item->data)))
+                continue;
             gchar* text = nullptr;
             g_object_get(item->data, "text", &text, nullptr);
             const std::string shown = text ? text : "";
             g_free(text);
-            if (seen->texts_.empty() || seen->texts_.back() != shown) seen->texts_.push_back(shown);
+            if (seen->texts_.empty() || seen->texts_.back() != shown)
+                seen->texts_.push_back(shown);
         }
         g_list_free(toplevels);
         return G_SOURCE_CONTINUE;
@@ -139,7 +158,8 @@ private:
     guint source_;
 };
 
-TEST_F(FormTest, StartWithSpeedZeroIsRefusedWithAWarning) {
+TEST_F(FormTest, StartWithSpeedZeroIsRefusedWithAWarning)
+{
     TfmSettings* settings = plugin.settings();
     gtk_spin_button_set_value(GTK_SPIN_BUTTON(settings->sbxSpeed.widget()), 0);
     ASSERT_DOUBLE_EQ(spinValue(settings->sbxSpeed), 0) << "a speed of 0 can be entered";
@@ -165,7 +185,8 @@ TEST_F(FormTest, StartWithSpeedZeroIsRefusedWithAWarning) {
     press(form->sbModelingStop);
 }
 
-TEST_F(FormTest, PropertiesShowTheParameterWindowAtTheModelAreasLowerRightCorner) {
+TEST_F(FormTest, PropertiesShowTheParameterWindowAtTheModelAreasLowerRightCorner)
+{
     TfmSettings* settings = plugin.settings();
     EXPECT_FALSE(shown(settings));
     press(form->sbModelProperties);
@@ -195,7 +216,8 @@ TEST_F(FormTest, PropertiesShowTheParameterWindowAtTheModelAreasLowerRightCorner
     EXPECT_EQ(y, 40);
 }
 
-TEST_F(FormTest, EscapeClosesTheParameterWindowWhereverItsFocusIs) {
+TEST_F(FormTest, EscapeClosesTheParameterWindowWhereverItsFocusIs)
+{
     TfmSettings* settings = plugin.settings();
     GtkWidget* window = GTK_WIDGET(settings->window());
     const Control* fields[] = {&settings->sbxFreq, &settings->sbxTimeDivisor};
@@ -208,7 +230,8 @@ TEST_F(FormTest, EscapeClosesTheParameterWindowWhereverItsFocusIs) {
     }
 }
 
-TEST_F(FormTest, EachStartShowsAFreshFormWithTheStartValues) {
+TEST_F(FormTest, EachStartShowsAFreshFormWithTheStartValues)
+{
     TfmSettings* settings = plugin.settings();
     gtk_spin_button_set_value(GTK_SPIN_BUTTON(settings->sbxFreq.widget()), 42);
     gtk_spin_button_set_value(GTK_SPIN_BUTTON(settings->sbxLen.widget()), 1.5);
@@ -230,16 +253,17 @@ TEST_F(FormTest, EachStartShowsAFreshFormWithTheStartValues) {
         const SpinBox& box;
         double value;
     };
-    for (const Expected& e : {Expected{fresh->sbxFreq, 1}, Expected{fresh->sbxSpeed, 1}, Expected{fresh->sbxAmp, 100},
-                              Expected{fresh->sbxLen, 2}, Expected{fresh->sbxTimeStep, 0.1},
-                              Expected{fresh->sbxTimeDivisor, 1}, Expected{fresh->sbxCoeffRefUp, -100},
-                              Expected{fresh->sbxCoeffRefDown, 100}, Expected{fresh->sbxCoeffAtt, 0}})
+    for (const Expected& e :
+         {Expected{fresh->sbxFreq, 1}, Expected{fresh->sbxSpeed, 1}, Expected{fresh->sbxAmp, 100},
+          Expected{fresh->sbxLen, 2}, Expected{fresh->sbxTimeStep, 0.1}, Expected{fresh->sbxTimeDivisor, 1},
+          Expected{fresh->sbxCoeffRefUp, -100}, Expected{fresh->sbxCoeffRefDown, 100}, Expected{fresh->sbxCoeffAtt, 0}})
         EXPECT_DOUBLE_EQ(spinValue(e.box), e.value);
     EXPECT_EQ(toolBar(), (ToolBarState{true, false, false, false, false}));
     EXPECT_FALSE(shown(fresh));
 }
 
-TEST_F(FormTest, LayoutSharesTheWidthAndFollowsTheFormsSize) {
+TEST_F(FormTest, LayoutSharesTheWidthAndFollowsTheFormsSize)
+{
     auto check = [&] {
         const double strip = form->pnConnection->width();
         EXPECT_EQ(strip, 50);
@@ -271,7 +295,8 @@ TEST_F(FormTest, LayoutSharesTheWidthAndFollowsTheFormsSize) {
     check();
 }
 
-TEST_F(FormTest, OnlyTheFrequencyRepeatsWhileItsArrowIsHeld) {
+TEST_F(FormTest, OnlyTheFrequencyRepeatsWhileItsArrowIsHeld)
+{
     press(form->sbModelProperties);
     TfmSettings* settings = plugin.settings();
     ASSERT_TRUE(pumpUntil([&] { return gtk_widget_get_mapped(GTK_WIDGET(settings->window())); }));
@@ -285,7 +310,8 @@ TEST_F(FormTest, OnlyTheFrequencyRepeatsWhileItsArrowIsHeld) {
     const auto pressed = std::chrono::steady_clock::now();
     button(145 + 92, 27, "mousedown");
     const bool repeated = pumpUntil([&] { return spinValue(settings->sbxFreq) > 3; });
-    const auto repeating = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - pressed);
+    const auto repeating =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - pressed);
     button(145 + 92, 27, "mouseup");
     ASSERT_TRUE(repeated);
     EXPECT_DOUBLE_EQ(spinValue(settings->sbxAmp), 100);
@@ -308,7 +334,8 @@ TEST_F(FormTest, OnlyTheFrequencyRepeatsWhileItsArrowIsHeld) {
     EXPECT_TRUE(gtk_widget_has_focus(settings->sbxSpeed.widget()));
 }
 
-TEST_F(FormTest, TwentyStartsLeaveNoWindowBehind) {
+TEST_F(FormTest, TwentyStartsLeaveNoWindowBehind)
+{
     plugin.done();
     settle();
     const int before = windowCount();

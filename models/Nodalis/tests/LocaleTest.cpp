@@ -12,9 +12,13 @@
 namespace nodalis::test {
 namespace {
 
-std::string spinText(const SpinBox& box) { return gtk_entry_get_text(GTK_ENTRY(box.widget())); }
+std::string spinText(const SpinBox& box)
+{
+    return gtk_entry_get_text(GTK_ENTRY(box.widget()));
+}
 
-TEST(LocaleTest, SpinBoxesShowTheUsersDecimalSeparator) {
+TEST(LocaleTest, SpinBoxesShowTheUsersDecimalSeparator)
+{
     const char* wanted = std::getenv("NODALIS_EXPECT_DECIMAL");
     ASSERT_NE(wanted, nullptr) << "the test names the separator it expects";
     ASSERT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");

@@ -11,9 +11,11 @@ namespace nodalis::test {
 
 namespace {
 
-GPid spawn(const std::vector<std::string>& argv) {
+GPid spawn(const std::vector<std::string>& argv)
+{
     std::vector<char*> args;
-    for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    for (const auto& arg : argv)
+        args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
     GPid pid = 0;
     GError* error = nullptr;
@@ -29,7 +31,8 @@ GPid spawn(const std::vector<std::string>& argv) {
 
 }  // namespace
 
-void pump(int milliseconds) {
+void pump(int milliseconds)
+{
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     while (std::chrono::steady_clock::now() < end) {
         while (g_main_context_iteration(nullptr, FALSE)) {
@@ -38,40 +41,48 @@ void pump(int milliseconds) {
     }
 }
 
-bool pumpUntil(const std::function<bool()>& done, int timeoutMs) {
+bool pumpUntil(const std::function<bool()>& done, int timeoutMs)
+{
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (std::chrono::steady_clock::now() < end) {
         while (g_main_context_iteration(nullptr, FALSE)) {
         }
-        if (done()) return true;
+        if (done())
+            return true;
         g_usleep(2000);
     }
     return done();
 }
 
-void settle() {
+void settle()
+{
     XSync(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()), False);
     while (g_main_context_iteration(nullptr, FALSE)) {
     }
 }
 
-int runPumping(const std::vector<std::string>& argv) {
+int runPumping(const std::vector<std::string>& argv)
+{
     const GPid pid = spawn(argv);
     int status = -1;
     bool finished = false;
     const guint watch = g_child_watch_add(
-        pid, +[](GPid child, gint waitStatus, gpointer data) {
+        pid,
+        +[](GPid child, gint waitStatus, gpointer data) {
             *static_cast<int*>(data) = waitStatus;
             g_spawn_close_pid(child);
         },
         &status);
     finished = pumpUntil([&] { return status != -1; }, 30000);
-    if (!finished) g_source_remove(watch);
+    if (!finished)
+        g_source_remove(watch);
     return finished ? status : -1;
 }
 
-void startInBackground(const std::vector<std::string>& argv) {
-    g_child_watch_add(spawn(argv), +[](GPid child, gint, gpointer) { g_spawn_close_pid(child); }, nullptr);
+void startInBackground(const std::vector<std::string>& argv)
+{
+    g_child_watch_add(
+        spawn(argv), +[](GPid child, gint, gpointer) { g_spawn_close_pid(child); }, nullptr);
 }
 
 }  // namespace nodalis::test

@@ -16,7 +16,8 @@ protected:
     void TearDown() override { plugin.done(); }
 
     // A point of a control in the coordinates of the model's window.
-    std::pair<int, int> inWindow(const Control& control, double x, double y) const {
+    std::pair<int, int> inWindow(const Control& control, double x, double y) const
+    {
         int wx = 0;
         int wy = 0;
         gtk_widget_translate_coordinates(control.widget(), GTK_WIDGET(form->window()), static_cast<int>(x),
@@ -24,38 +25,58 @@ protected:
         return {wx, wy};
     }
 
-
-    void drag(const SelectionPoint* handle, int toWindowY) {
+    void drag(const SelectionPoint* handle, int toWindowY)
+    {
         const Rect& b = handle->bounds();
         const auto [x, y] = inWindow(*form->pnConnection, b.x + b.width / 2, b.y + b.height / 2);
         const std::string window = std::to_string(plugin.getHandle());
-        runPumping({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y), "mousedown",
-                    "1", "mousemove", "--window", window, std::to_string(x), std::to_string((y + toWindowY) / 2),
-                    "mousemove", "--window", window, std::to_string(x), std::to_string(toWindowY), "mouseup", "1"});
+        runPumping({"xdotool",
+                    "mousemove",
+                    "--window",
+                    window,
+                    std::to_string(x),
+                    std::to_string(y),
+                    "mousedown",
+                    "1",
+                    "mousemove",
+                    "--window",
+                    window,
+                    std::to_string(x),
+                    std::to_string((y + toWindowY) / 2),
+                    "mousemove",
+                    "--window",
+                    window,
+                    std::to_string(x),
+                    std::to_string(toWindowY),
+                    "mouseup",
+                    "1"});
         settle();
     }
 
-    void clickInto(const LineChart& chart, double x, double y) {
+    void clickInto(const LineChart& chart, double x, double y)
+    {
         const auto [wx, wy] = inWindow(chart, x, y);
         click(plugin.getHandle(), wx, wy);
         settle();
     }
 
-    std::string labelText(const Label& label) const {
+    std::string labelText(const Label& label) const
+    {
         return gtk_label_get_text(GTK_LABEL(gtk_bin_get_child(GTK_BIN(label.widget()))));
     }
 };
 
-TEST_F(ProbeTest, DefaultHeightsPickTheirGridPointsAndShowMetres) {
+TEST_F(ProbeTest, DefaultHeightsPickTheirGridPointsAndShowMetres)
+{
     struct Expected {
         const SelectionPoint* handle;
         const Text* text;
         int index;
         const char* metres;
     };
-    for (const Expected& e : {Expected{form->selpnt0, form->txt0, 850, "1[.,]700"},
-                              Expected{form->selpnt1, form->txt1, 250, "0[.,]500"},
-                              Expected{form->selpnt2, form->txt2, 150, "0[.,]300"}}) {
+    for (const Expected& e :
+         {Expected{form->selpnt0, form->txt0, 850, "1[.,]700"}, Expected{form->selpnt1, form->txt1, 250, "0[.,]500"},
+          Expected{form->selpnt2, form->txt2, 150, "0[.,]300"}}) {
         EXPECT_EQ(e.handle->tag, e.index);
         EXPECT_TRUE(std::regex_match(e.text->text(), std::regex(e.metres))) << e.text->text();
         EXPECT_EQ(e.handle->bounds().x, 0);
@@ -73,7 +94,8 @@ TEST_F(ProbeTest, DefaultHeightsPickTheirGridPointsAndShowMetres) {
     EXPECT_EQ(form->selpnt2->tag, 150);
 }
 
-TEST_F(ProbeTest, DraggingBeyondTheStripsEndsClampsToTheEndPoints) {
+TEST_F(ProbeTest, DraggingBeyondTheStripsEndsClampsToTheEndPoints)
+{
     press(form->sbModelingStart);
     pump(300);
     press(form->sbModelingStop);
@@ -98,7 +120,8 @@ TEST_F(ProbeTest, DraggingBeyondTheStripsEndsClampsToTheEndPoints) {
     EXPECT_DOUBLE_EQ(form->ln1->bounds().y, form->selpnt1->bounds().y);
 }
 
-TEST_F(ProbeTest, MarkerOnlyWhileNotRunningAndInsideThePlot) {
+TEST_F(ProbeTest, MarkerOnlyWhileNotRunningAndInsideThePlot)
+{
     LineChart& chart = *form->chPos1;
     const double width = chart.width();
     const double middle = chart.height() / 2 + 10;
@@ -134,7 +157,8 @@ TEST_F(ProbeTest, MarkerOnlyWhileNotRunningAndInsideThePlot) {
 
 // The shortest window (0.2 m at 400 m/s: 1 ms, before and after it moved on
 // with the run) and the longest (10 m at 1 m/s: 20 s).
-TEST_F(ProbeTest, TimeLabelsCarryTheDecimalsOfTheStepLieBelowThePlotAndNeverOverlap) {
+TEST_F(ProbeTest, TimeLabelsCarryTheDecimalsOfTheStepLieBelowThePlotAndNeverOverlap)
+{
     struct Case {
         double length, speed;
         bool moveOn;
@@ -154,7 +178,8 @@ TEST_F(ProbeTest, TimeLabelsCarryTheDecimalsOfTheStepLieBelowThePlotAndNeverOver
         press(form->sbModelingStop);
         pump(150);
         screenshot(c.name);
-        const std::regex text(c.decimals == 0 ? std::string("\\d+") : "\\d+[.,]\\d{" + std::to_string(c.decimals) + "}");
+        const std::regex text(c.decimals == 0 ? std::string("\\d+")
+                                              : "\\d+[.,]\\d{" + std::to_string(c.decimals) + "}");
         for (const LineChart* chart : {form->chPos0, form->chPos1, form->chPos2}) {
             const auto& labels = chart->paintedLabels(chart->bottomAxis());
             ASSERT_GE(labels.size(), 3u);
@@ -166,7 +191,8 @@ TEST_F(ProbeTest, TimeLabelsCarryTheDecimalsOfTheStepLieBelowThePlotAndNeverOver
                 // At the chart's lower edge below the plot, where no curve
                 // runs, not along the zero line.
                 EXPECT_NEAR(label.bounds.y + label.bounds.height, chart->height(), 1) << label.text;
-                if (n == 0) continue;
+                if (n == 0)
+                    continue;
                 EXPECT_NE(label.text, labels[n - 1].text);
                 EXPECT_GE(label.bounds.x, labels[n - 1].bounds.x + labels[n - 1].bounds.width + 2)
                     << labels[n - 1].text << " and " << label.text << " overlap";
@@ -175,7 +201,8 @@ TEST_F(ProbeTest, TimeLabelsCarryTheDecimalsOfTheStepLieBelowThePlotAndNeverOver
     }
 }
 
-TEST_F(ProbeTest, ZoomShowsTenStepsAndNewerSamplesMoveTheRangeOn) {
+TEST_F(ProbeTest, ZoomShowsTenStepsAndNewerSamplesMoveTheRangeOn)
+{
     LineChart& chart = *form->chPos2;
     press(form->sbModelingStart);
     press(form->sbModelingPause);
@@ -183,10 +210,26 @@ TEST_F(ProbeTest, ZoomShowsTenStepsAndNewerSamplesMoveTheRangeOn) {
     const auto [fromX, fromY] = inWindow(chart, chart.width() * 0.1, chart.height() * 0.3);
     const auto [toX, toY] = inWindow(chart, chart.width() * 0.25, chart.height() * 0.8);
     const std::string window = std::to_string(plugin.getHandle());
-    runPumping({"xdotool", "mousemove", "--window", window, std::to_string(fromX), std::to_string(fromY),
-                "mousedown", "1", "mousemove", "--window", window, std::to_string((fromX + toX) / 2),
-                std::to_string((fromY + toY) / 2), "mousemove", "--window", window, std::to_string(toX),
-                std::to_string(toY), "mouseup", "1"});
+    runPumping({"xdotool",
+                "mousemove",
+                "--window",
+                window,
+                std::to_string(fromX),
+                std::to_string(fromY),
+                "mousedown",
+                "1",
+                "mousemove",
+                "--window",
+                window,
+                std::to_string((fromX + toX) / 2),
+                std::to_string((fromY + toY) / 2),
+                "mousemove",
+                "--window",
+                window,
+                std::to_string(toX),
+                std::to_string(toY),
+                "mouseup",
+                "1"});
     settle();
     ChartAxis& time = chart.bottomAxis();
     const double width = time.maximum() - time.minimum();
@@ -196,7 +239,8 @@ TEST_F(ProbeTest, ZoomShowsTenStepsAndNewerSamplesMoveTheRangeOn) {
     // Stepping on until the samples pass the zoomed range's end.
     const double end = time.maximum();
     auto newest = [&] { return form->lnPos2->count() ? form->lnPos2->x(form->lnPos2->count() - 1) : 0.0; };
-    while (newest() <= end) press(form->sbModelingStepForward);
+    while (newest() <= end)
+        press(form->sbModelingStepForward);
     EXPECT_NEAR(time.maximum() - time.minimum(), width, 1e-9);
     EXPECT_NEAR(time.maximum(), newest() + width / 2, 1e-9);
     press(form->sbModelingStop);

@@ -2,14 +2,17 @@
 
 namespace nodalis::test {
 
-bool StartedForm::start() {
-    if (plugin.init(0) != 0 || plugin.run(panel.window()) != 0) return false;
+bool StartedForm::start()
+{
+    if (plugin.init(0) != 0 || plugin.run(panel.window()) != 0)
+        return false;
     form = plugin.mainForm();
     return pumpUntil(
         [&] { return form->client().width() == 1016 && gtk_widget_get_mapped(form->XYChart->widget()) && laidOut(); });
 }
 
-bool StartedForm::laidOut() const {
+bool StartedForm::laidOut() const
+{
     const double strip = form->pnConnection->width();
     return form->XYChart->width() == (form->Panel1->width() - strip) / 2 &&
            form->pnOsc->width() == form->Panel1->width() - strip - form->XYChart->width() &&
@@ -17,8 +20,10 @@ bool StartedForm::laidOut() const {
            form->pnOsc2->y() + form->pnOsc2->height() == form->pnOsc->height();
 }
 
-void StartedForm::pressRepeatedly(const SpeedButton* button, int times) {
-    if (times <= 0) return;
+void StartedForm::pressRepeatedly(const SpeedButton* button, int times)
+{
+    if (times <= 0)
+        return;
     runPumping({"xdotool", "mousemove", "--window", std::to_string(plugin.getHandle()),
                 std::to_string(static_cast<int>(button->x() + button->width() / 2)),
                 std::to_string(static_cast<int>(button->y() + button->height() / 2)), "click", "--repeat",
@@ -26,7 +31,8 @@ void StartedForm::pressRepeatedly(const SpeedButton* button, int times) {
     settle();
 }
 
-void StartedForm::startPaused() {
+void StartedForm::startPaused()
+{
     const std::string window = std::to_string(plugin.getHandle());
     auto middle = [](const SpeedButton* button) {
         return std::vector<std::string>{std::to_string(static_cast<int>(button->x() + button->width() / 2)),
@@ -39,7 +45,8 @@ void StartedForm::startPaused() {
     settle();
 }
 
-void StartedForm::press(const SpeedButton* button) {
+void StartedForm::press(const SpeedButton* button)
+{
     click(plugin.getHandle(), static_cast<int>(button->x() + button->width() / 2),
           static_cast<int>(button->y() + button->height() / 2));
 }

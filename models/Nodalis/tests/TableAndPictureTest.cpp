@@ -18,12 +18,14 @@
 namespace nodalis::test {
 namespace {
 
-std::string contents(const std::filesystem::path& file) {
+std::string contents(const std::filesystem::path& file)
+{
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::vector<std::string> crlfLines(const std::string& text) {
+std::vector<std::string> crlfLines(const std::string& text)
+{
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
@@ -34,13 +36,15 @@ std::vector<std::string> crlfLines(const std::string& text) {
 
 class ExportFixture : public StartedForm {
 public:
-    explicit ExportFixture(const std::string& name) : folder_(std::string(NODALIS_ARTEFACTS) + "/" + name) {
+    explicit ExportFixture(const std::string& name) : folder_(std::string(NODALIS_ARTEFACTS) + "/" + name)
+    {
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(folder_);  // the dialog opens here
     }
-    ~ExportFixture() {
+    ~ExportFixture()
+    {
         plugin.done();
         std::filesystem::current_path(previous_);
     }
@@ -49,10 +53,12 @@ public:
     // limit cancels what a lost answer leaves open. Each step: the title of
     // the window waited for and the text typed before Return.
     void exportWith(const SpeedButton* button, const std::vector<std::pair<std::string, std::string>>& steps,
-                    const std::filesystem::path& expected) {
+                    const std::filesystem::path& expected)
+    {
         DialogWatchdog watchdog(60);
         std::vector<DialogAnswer> answers;
-        for (const auto& [title, text] : steps) answers.push_back({title, text, "Return"});
+        for (const auto& [title, text] : steps)
+            answers.push_back({title, text, "Return"});
         answerDialogs(answers);
         press(button);
         EXPECT_TRUE(std::filesystem::exists(expected));
@@ -64,12 +70,14 @@ private:
     std::filesystem::path previous_;
 };
 
-std::string header(const TfmMain& form) {
+std::string header(const TfmMain& form)
+{
     return "t, с\tАмплитуда(" + form.txt2->text() + ")\tАмплитуда(" + form.txt1->text() + ")\tАмплитуда(" +
            form.txt0->text() + ")\t";
 }
 
-TEST(TableExportTest, HeaderOnlyBeforeAnyTickAndTheLastTwoThousandSamplesAfterALongRun) {
+TEST(TableExportTest, HeaderOnlyBeforeAnyTickAndTheLastTwoThousandSamplesAfterALongRun)
+{
     ExportFixture fixture("table-export");
     ASSERT_TRUE(fixture.start());
     TfmMain& form = *fixture.form;
@@ -79,20 +87,23 @@ TEST(TableExportTest, HeaderOnlyBeforeAnyTickAndTheLastTwoThousandSamplesAfterAL
     fixture.press(form.sbModelingStart);
     fixture.press(form.sbModelingPause);
     fixture.pressRepeatedly(form.sbModelingStepForward, 85);
-    while (form.cellsAdvanced < 2300) fixture.press(form.sbModelingStepForward);
+    while (form.cellsAdvanced < 2300)
+        fixture.press(form.sbModelingStepForward);
     fixture.exportWith(form.sbExportText, {{"Экспорт", "run"}}, fixture.file("run.csv"));
     const std::vector<std::string> lines = crlfLines(contents(fixture.file("run.csv")));
     ASSERT_EQ(lines.size(), 2001u);
     EXPECT_EQ(lines[0], header(form));
     const std::regex row("-?\\d+[.,]\\d{6}(\\t-?\\d+[.,]\\d{3}){3}");
-    for (std::size_t n = 1; n < lines.size(); n += 199) EXPECT_TRUE(std::regex_match(lines[n], row)) << lines[n];
+    for (std::size_t n = 1; n < lines.size(); n += 199)
+        EXPECT_TRUE(std::regex_match(lines[n], row)) << lines[n];
     // The newest sample of probe 2 ends the table.
     const double newest = (form.cellsAdvanced - 1) * 0.002 / 1;
     EXPECT_NEAR(std::stod(std::regex_replace(lines.back().substr(0, lines.back().find('\t')), std::regex(","), ".")),
                 newest, 1e-6);
 }
 
-TEST(PictureExportTest, DefaultPngAndAnUnknownExtensionAskedAgain) {
+TEST(PictureExportTest, DefaultPngAndAnUnknownExtensionAskedAgain)
+{
     ExportFixture fixture("picture-export");
     ASSERT_TRUE(fixture.start());
     TfmMain& form = *fixture.form;
@@ -107,15 +118,15 @@ TEST(PictureExportTest, DefaultPngAndAnUnknownExtensionAskedAgain) {
     EXPECT_EQ(bigEndian(16), static_cast<unsigned>(form.Panel1->width()));
     EXPECT_EQ(bigEndian(20), static_cast<unsigned>(form.Panel1->height()));
 
-    fixture.exportWith(form.sbExportPicture,
-                       {{"Экспорт", "odd.xyz"}, {"Предупреждение", ""}, {"Экспорт", "odd.bmp"}},
+    fixture.exportWith(form.sbExportPicture, {{"Экспорт", "odd.xyz"}, {"Предупреждение", ""}, {"Экспорт", "odd.bmp"}},
                        fixture.file("odd.bmp"));
     EXPECT_FALSE(std::filesystem::exists(fixture.file("odd.xyz")));
     EXPECT_EQ(contents(fixture.file("odd.bmp")).substr(0, 2), "BM");
 }
 
 // Under the locale runs: the table's numbers carry the user's separator.
-TEST(LocaleTest, TableNumbersUseTheUsersDecimalSeparator) {
+TEST(LocaleTest, TableNumbersUseTheUsersDecimalSeparator)
+{
     const char* wanted = std::getenv("NODALIS_EXPECT_DECIMAL");
     ASSERT_NE(wanted, nullptr);
     ExportFixture fixture(std::string("table-locale") + (std::string(wanted) == "," ? "-comma" : "-point"));
@@ -127,10 +138,9 @@ TEST(LocaleTest, TableNumbersUseTheUsersDecimalSeparator) {
     const std::vector<std::string> lines = crlfLines(contents(fixture.file("table.csv")));
     ASSERT_GT(lines.size(), 1u);
     const std::string d = std::string(wanted) == "," ? "," : "\\.";
-    EXPECT_EQ(lines[0], "t, с\tАмплитуда(0" + std::string(wanted) + "300)\tАмплитуда(0" + wanted +
-                            "500)\tАмплитуда(1" + wanted + "700)\t");
-    EXPECT_TRUE(std::regex_match(lines[1], std::regex("\\d+" + d + "\\d{6}(\\t-?\\d+" + d + "\\d{3}){3}")))
-        << lines[1];
+    EXPECT_EQ(lines[0], "t, с\tАмплитуда(0" + std::string(wanted) + "300)\tАмплитуда(0" + wanted + "500)\tАмплитуда(1" +
+                            wanted + "700)\t");
+    EXPECT_TRUE(std::regex_match(lines[1], std::regex("\\d+" + d + "\\d{6}(\\t-?\\d+" + d + "\\d{3}){3}"))) << lines[1];
 }
 
 }  // namespace
@@ -142,14 +152,16 @@ namespace {
 // Writes beyond `bytes` fail with EFBIG, as a full disk fails them.
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes) {
+    explicit FileSizeLimit(rlim_t bytes)
+    {
         getrlimit(RLIMIT_FSIZE, &previous_);
         previousSignal_ = signal(SIGXFSZ, SIG_IGN);
         rlimit limited = previous_;
         limited.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limited);
     }
-    ~FileSizeLimit() {
+    ~FileSizeLimit()
+    {
         setrlimit(RLIMIT_FSIZE, &previous_);
         signal(SIGXFSZ, previousSignal_);
     }
@@ -159,13 +171,16 @@ private:
     sighandler_t previousSignal_;
 };
 
-std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+std::vector<std::string> namesIn(const std::filesystem::path& folder)
+{
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
     return names;
 }
 
-TEST(ExportOverAnOldFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoOtherAndASuccessfulOneReplacesIt) {
+TEST(ExportOverAnOldFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoOtherAndASuccessfulOneReplacesIt)
+{
     ExportFixture fixture("export-over-old");
     ASSERT_TRUE(fixture.start());
     TfmMain& form = *fixture.form;
@@ -177,7 +192,8 @@ TEST(ExportOverAnOldFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoOtherAndASuc
     const Case cases[] = {{form.sbExportText, "old.csv", "t, с\t"}, {form.sbExportPicture, "old.png", "\x89PNG"}};
     const std::string old(9000, 'o');
     for (const Case& c : cases) {
-        for (const std::string& name : namesIn(fixture.file(""))) std::filesystem::remove(fixture.file(name));
+        for (const std::string& name : namesIn(fixture.file("")))
+            std::filesystem::remove(fixture.file(name));
         std::ofstream(fixture.file(c.name), std::ios::binary) << old;
         {
             DialogWatchdog watchdog(15);
@@ -194,8 +210,8 @@ TEST(ExportOverAnOldFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoOtherAndASuc
         DialogWatchdog watchdog(15);
         answerDialogs({{"Экспорт", c.name, "Return"}});
         fixture.press(c.button);
-        ASSERT_TRUE(pumpUntil([&] { return contents(fixture.file(c.name)) != old && !DialogsSeen::anyShown(); },
-                              15000));
+        ASSERT_TRUE(
+            pumpUntil([&] { return contents(fixture.file(c.name)) != old && !DialogsSeen::anyShown(); }, 15000));
         EXPECT_EQ(contents(fixture.file(c.name)).substr(0, c.newStart.size()), c.newStart) << c.name;
         EXPECT_EQ(namesIn(fixture.file("")), std::vector<std::string>{c.name});
     }
@@ -208,7 +224,8 @@ namespace nodalis::test {
 namespace {
 
 // The pointer rests on the button until its tooltip shows, then clicks it.
-void clickAfterTooltip(StartedForm& started, const SpeedButton* button) {
+void clickAfterTooltip(StartedForm& started, const SpeedButton* button)
+{
     runPumping({"xdotool", "mousemove", "--window", std::to_string(started.plugin.getHandle()),
                 std::to_string(static_cast<int>(button->x() + button->width() / 2)),
                 std::to_string(static_cast<int>(button->y() + button->height() / 2))});
@@ -222,13 +239,17 @@ void clickAfterTooltip(StartedForm& started, const SpeedButton* button) {
 class CancelAfterAMove {
 public:
     CancelAfterAMove(const DialogsSeen& dialogs, std::size_t count)
-        : dialogs_(dialogs), count_(count), source_(g_timeout_add(20, &CancelAfterAMove::look, this)) {}
+        : dialogs_(dialogs), count_(count), source_(g_timeout_add(20, &CancelAfterAMove::look, this))
+    {
+    }
     ~CancelAfterAMove() { g_source_remove(source_); }
 
 private:
-    static gboolean look(gpointer self) {
+    static gboolean look(gpointer self)
+    {
         auto* probe = static_cast<CancelAfterAMove*>(self);
-        if (probe->dialogs_.sightings().size() != probe->count_ || !DialogsSeen::anyShown()) return G_SOURCE_CONTINUE;
+        if (probe->dialogs_.sightings().size() != probe->count_ || !DialogsSeen::anyShown())
+            return G_SOURCE_CONTINUE;
         if (probe->movedAt_ == 0) {
             probe->movedAt_ = g_get_monotonic_time();
             startInBackground({"xdotool", "mousemove_relative", "--", "2", "1"});
@@ -248,7 +269,8 @@ private:
     gint64 movedAt_ = 0;
 };
 
-TEST(ExportDialogsTest, TheSaveDialogAndTheWarningAreTransientForTheProgramAndHideTheTooltip) {
+TEST(ExportDialogsTest, TheSaveDialogAndTheWarningAreTransientForTheProgramAndHideTheTooltip)
+{
     ExportFixture fixture("export-dialogs");
     ASSERT_TRUE(fixture.start());
     const SpeedButton* button = fixture.form->sbExportPicture;

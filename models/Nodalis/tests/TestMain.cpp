@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     gtk_init(&argc, &argv);
     std::setlocale(LC_NUMERIC, "C");
     testing::InitGoogleTest(&argc, argv);

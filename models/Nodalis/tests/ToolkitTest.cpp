@@ -24,7 +24,8 @@ struct PatternCase {
     const char* expected;
 };
 
-TEST(NumberFormatTest, PatternsInARussianFormat) {
+TEST(NumberFormatTest, PatternsInARussianFormat)
+{
     const NumberFormat russian(",", "\u00a0");
     const PatternCase cases[] = {
         {1.702, "0.000", "1,702"},
@@ -40,12 +41,14 @@ TEST(NumberFormatTest, PatternsInARussianFormat) {
         {0.052, "0.000000", "0,052000"},
         {99.9996, "0.000", "100,000"},
     };
-    for (const PatternCase& c : cases) EXPECT_EQ(russian.format(c.value, c.pattern), c.expected) << c.pattern;
+    for (const PatternCase& c : cases)
+        EXPECT_EQ(russian.format(c.value, c.pattern), c.expected) << c.pattern;
     EXPECT_EQ(russian.fixed(2, 3), "2,000");
     EXPECT_EQ(russian.fixed(-100, 0), "-100");
 }
 
-TEST(NumberFormatTest, ParsesTheLocaleSeparatorAndThePoint) {
+TEST(NumberFormatTest, ParsesTheLocaleSeparatorAndThePoint)
+{
     const NumberFormat russian(",", "\u00a0");
     EXPECT_EQ(russian.parse("1,5"), 1.5);
     EXPECT_EQ(russian.parse("1.5"), 1.5);
@@ -62,7 +65,8 @@ TEST(NumberFormatTest, ParsesTheLocaleSeparatorAndThePoint) {
     EXPECT_EQ(english.parse("1,000.5"), 1000.5);
 }
 
-TEST(ChartAxisTest, LabelsAtMultiplesOfTheIncrementAndPixelConversion) {
+TEST(ChartAxisTest, LabelsAtMultiplesOfTheIncrementAndPixelConversion)
+{
     ChartAxis axis(ChartAxis::Orientation::Horizontal);
     axis.setMinMax(-200.1, 200.1);
     axis.setIncrement(50);
@@ -82,9 +86,11 @@ TEST(ChartAxisTest, LabelsAtMultiplesOfTheIncrementAndPixelConversion) {
     EXPECT_TRUE(height.labelValues().empty());
 }
 
-TEST(FastLineSeriesTest, KeepsIndexOrderAndOnlyTheNewestSamplesAtCapacity) {
+TEST(FastLineSeriesTest, KeepsIndexOrderAndOnlyTheNewestSamplesAtCapacity)
+{
     FastLineSeries series(3);
-    for (int i = 0; i < 5; ++i) series.add(i, 10 * i);
+    for (int i = 0; i < 5; ++i)
+        series.add(i, 10 * i);
     ASSERT_EQ(series.count(), 3u);
     EXPECT_EQ(series.x(0), 2);
     EXPECT_EQ(series.x(2), 4);
@@ -100,7 +106,8 @@ TEST(FastLineSeriesTest, KeepsIndexOrderAndOnlyTheNewestSamplesAtCapacity) {
     EXPECT_EQ(copy.y(2), 40);
 
     FastLineSeries unsorted;
-    for (double x : {3.0, -1.0, 2.0}) unsorted.add(x, 0);
+    for (double x : {3.0, -1.0, 2.0})
+        unsorted.add(x, 0);
     EXPECT_EQ(unsorted.x(0), 3);
     EXPECT_EQ(unsorted.x(1), -1);
     series.clear();
@@ -110,7 +117,8 @@ TEST(FastLineSeriesTest, KeepsIndexOrderAndOnlyTheNewestSamplesAtCapacity) {
 }
 
 // Runs of samples land as single adds would, whatever the ring's head.
-TEST(FastLineSeriesTest, RunsOfSamplesMatchSingleAdds) {
+TEST(FastLineSeriesTest, RunsOfSamplesMatchSingleAdds)
+{
     struct Case {
         int before, run;
     };
@@ -137,11 +145,13 @@ TEST(FastLineSeriesTest, RunsOfSamplesMatchSingleAdds) {
         }
         runs.add(99, 99);  // the ring goes on from the right head
         single.add(99, 99);
-        for (std::size_t n = 0; n < single.count(); ++n) EXPECT_EQ(runs.x(n), single.x(n));
+        for (std::size_t n = 0; n < single.count(); ++n)
+            EXPECT_EQ(runs.x(n), single.x(n));
     }
 }
 
-TEST(ActionTest, DisabledDoesNothingAndAutoCheckTogglesBeforeTheHandler) {
+TEST(ActionTest, DisabledDoesNothingAndAutoCheckTogglesBeforeTheHandler)
+{
     Action action({"&Пауза", "", "Modeling", 2, true});
     std::vector<bool> seen;
     int changes = 0;
@@ -156,7 +166,8 @@ TEST(ActionTest, DisabledDoesNothingAndAutoCheckTogglesBeforeTheHandler) {
     EXPECT_EQ(changes, 3);
 }
 
-TEST(TimerTest, AnExceptionInTheHandlerIsReportedAndTheTimerGoesOn) {
+TEST(TimerTest, AnExceptionInTheHandlerIsReportedAndTheTimerGoesOn)
+{
     int ticks = 0;
     Timer timer(
         [&] {
@@ -167,7 +178,8 @@ TEST(TimerTest, AnExceptionInTheHandlerIsReportedAndTheTimerGoesOn) {
     timer.setEnabled(true);
     testing::internal::CaptureStderr();
     const gint64 end = g_get_monotonic_time() + 200000;
-    while (ticks < 3 && g_get_monotonic_time() < end) g_main_context_iteration(nullptr, TRUE);
+    while (ticks < 3 && g_get_monotonic_time() < end)
+        g_main_context_iteration(nullptr, TRUE);
     const std::string reported = testing::internal::GetCapturedStderr();
     EXPECT_GE(ticks, 3);
     EXPECT_TRUE(timer.enabled());
@@ -176,7 +188,8 @@ TEST(TimerTest, AnExceptionInTheHandlerIsReportedAndTheTimerGoesOn) {
     EXPECT_FALSE(timer.enabled());
 }
 
-TEST(TimerTest, AHandlerThatStopsItsTimerEndsIt) {
+TEST(TimerTest, AHandlerThatStopsItsTimerEndsIt)
+{
     int ticks = 0;
     Timer* self = nullptr;
     Timer timer(
@@ -188,23 +201,25 @@ TEST(TimerTest, AHandlerThatStopsItsTimerEndsIt) {
     self = &timer;
     timer.setEnabled(true);
     const gint64 end = g_get_monotonic_time() + 100000;
-    while (g_get_monotonic_time() < end) g_main_context_iteration(nullptr, FALSE);
+    while (g_get_monotonic_time() < end)
+        g_main_context_iteration(nullptr, FALSE);
     EXPECT_EQ(ticks, 1);
     EXPECT_FALSE(timer.enabled());
 }
 
 // Ticks served late keep their period on average; one served a whole
 // period late or more lets the missed ticks go.
-TEST(TickScheduleTest, DueTimesStayOnTheGridOfTheStart) {
+TEST(TickScheduleTest, DueTimesStayOnTheGridOfTheStart)
+{
     struct Case {
         std::int64_t lateness;  // how late every tick is served
         std::int64_t dueAfterHundredTicks;
     };
     constexpr std::int64_t start = 1000;
     constexpr std::int64_t period = 50000;
-    for (const Case& c : {Case{0, start + 101 * period}, Case{650, start + 101 * period},
-                          Case{period - 1, start + 101 * period}, Case{period, start + 201 * period},
-                          Case{3 * period / 2, start + 201 * period}}) {
+    for (const Case& c :
+         {Case{0, start + 101 * period}, Case{650, start + 101 * period}, Case{period - 1, start + 101 * period},
+          Case{period, start + 201 * period}, Case{3 * period / 2, start + 201 * period}}) {
         SCOPED_TRACE(c.lateness);
         TickSchedule schedule(start, period);
         EXPECT_EQ(schedule.due(), start + period);

@@ -20,11 +20,13 @@ namespace {
 
 const std::string kArtefacts = NODALIS_ARTEFACTS;
 
-void typeInto(const std::string& title, const std::string& text, const std::string& keys) {
+void typeInto(const std::string& title, const std::string& text, const std::string& keys)
+{
     answerDialogs({{title, text, keys}});
 }
 
-TEST(PictureCodecsTest, WritersByExtensionInAnyCase) {
+TEST(PictureCodecsTest, WritersByExtensionInAnyCase)
+{
     const std::string filter = PictureCodecs::filterString();
     EXPECT_NE(filter.find("|*.png"), std::string::npos) << filter;
     EXPECT_NE(filter.find("*.bmp"), std::string::npos) << filter;
@@ -35,7 +37,8 @@ TEST(PictureCodecsTest, WritersByExtensionInAnyCase) {
     EXPECT_EQ(PictureCodecs::codecFor("/tmp/a.b/name"), "");
 }
 
-TEST(BitmapTest, APanelWithItsChildrenIsPaintedAndWritten) {
+TEST(BitmapTest, APanelWithItsChildrenIsPaintedAndWritten)
+{
     Form form(Form::Style::ToolWindow, 200, 100);
     Panel& inner = form.client().add<Panel>();
     inner.setBackground(0xFF0000);
@@ -65,7 +68,8 @@ TEST(BitmapTest, APanelWithItsChildrenIsPaintedAndWritten) {
     EXPECT_THROW(PictureCodecs::save(bitmap, "/nonexistent-folder/x.bmp", "bmp"), std::runtime_error);
 }
 
-TEST(SaveDialogTest, DefaultExtensionForANameWithoutOneAndCancel) {
+TEST(SaveDialogTest, DefaultExtensionForANameWithoutOneAndCancel)
+{
     const std::string folder = kArtefacts + "/save-dialog";
     std::filesystem::create_directories(folder);
     const Form owner(Form::Style::ToolWindow, 100, 100);
@@ -92,7 +96,8 @@ TEST(SaveDialogTest, DefaultExtensionForANameWithoutOneAndCancel) {
 }
 
 // The frequency field: [0..5000], whole numbers, showing 1.
-TEST(SpinBoxTest, TextThatIsNoNumberKeepsTheValueAndANumberBeyondTheRangeIsClamped) {
+TEST(SpinBoxTest, TextThatIsNoNumberKeepsTheValueAndANumberBeyondTheRangeIsClamped)
+{
     Form form(Form::Style::ToolWindow, 200, 40);
     SpinBox& box = form.client().add<SpinBox>(SpinBox::Settings{0, 5000, 1, 1, 0, true});
     struct Case {
@@ -101,16 +106,11 @@ TEST(SpinBoxTest, TextThatIsNoNumberKeepsTheValueAndANumberBeyondTheRangeIsClamp
         std::string shown;
     };
     const Case cases[] = {
-        {"250", 250, "250"},
-        {std::string(30, '9'), 5000, "5000"},
-        {"-7", 0, "0"},
-        {std::string(400, '9'), 1, "1"},
-        {"1e400", 1, "1"},
-        {std::string(70000, '7'), 1, "1"},
-        {"abc", 1, "1"},
-        {"", 1, "1"},
-        {"nan", 1, "1"},
-        {"inf", 1, "1"},
+        {"250", 250, "250"}, {std::string(30, '9'), 5000, "5000"},
+        {"-7", 0, "0"},      {std::string(400, '9'), 1, "1"},
+        {"1e400", 1, "1"},   {std::string(70000, '7'), 1, "1"},
+        {"abc", 1, "1"},     {"", 1, "1"},
+        {"nan", 1, "1"},     {"inf", 1, "1"},
     };
     for (const Case& c : cases) {
         gtk_spin_button_set_value(GTK_SPIN_BUTTON(box.widget()), 1);
@@ -120,7 +120,8 @@ TEST(SpinBoxTest, TextThatIsNoNumberKeepsTheValueAndANumberBeyondTheRangeIsClamp
     }
 }
 
-TEST(MessageBoxTest, TheWarningReturnsWhenItsButtonIsPressed) {
+TEST(MessageBoxTest, TheWarningReturnsWhenItsButtonIsPressed)
+{
     DialogWatchdog watchdog(60);
     bool closedByTheKey = false;
     typeInto("Предупреждение", "", "Return");

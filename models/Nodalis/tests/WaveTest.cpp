@@ -19,9 +19,10 @@ struct Parameters {
     double reflectionUp = -100, reflectionDown = 100, attenuation = 0;
 };
 
-std::ostream& operator<<(std::ostream& out, const Parameters& p) {
-    return out << "f " << p.frequency << " c " << p.speed << " L " << p.length << " up " << p.reflectionUp
-               << " down " << p.reflectionDown << " att " << p.attenuation;
+std::ostream& operator<<(std::ostream& out, const Parameters& p)
+{
+    return out << "f " << p.frequency << " c " << p.speed << " L " << p.length << " up " << p.reflectionUp << " down "
+               << p.reflectionDown << " att " << p.attenuation;
 }
 
 // The string as plain arrays: every step shifts both waves by one cell.
@@ -29,11 +30,13 @@ class ShiftingString {
 public:
     explicit ShiftingString(const Parameters& p) : p_(p), dx_(p.length / 1000), history_(kPoints) {}
 
-    void tick() {
+    void tick()
+    {
         const double dt = 0.05 / p_.divisor;
         const double front = cells_ * dx_ + p_.speed * dt;
         long k = 0;
-        while ((cells_ + k) * dx_ <= front) ++k;
+        while ((cells_ + k) * dx_ <= front)
+            ++k;
         const double delta = std::exp(-p_.attenuation * dx_);
         const double up = p_.reflectionUp / 100;
         const double down = p_.reflectionDown / 100;
@@ -45,20 +48,24 @@ public:
                 feedback[0] = add_[1] * delta * down;
             }
             if (front >= p_.length) {
-                for (int j = 0; j < 1000; ++j) add_[j] = add_[j + 1] * delta;
+                for (int j = 0; j < 1000; ++j)
+                    add_[j] = add_[j + 1] * delta;
                 add_[1000] = wave_[999] * delta * up;
                 add_[999] = wave_[1000] * delta * up;
             }
-            for (int i = 1000; i >= 2; --i) wave_[i] = wave_[i - 1] * delta;
+            for (int i = 1000; i >= 2; --i)
+                wave_[i] = wave_[i - 1] * delta;
             for (int j = 1; j >= 0; --j)
                 wave_[j] = std::trunc(p_.amplitude) * std::exp(-p_.attenuation * j * dx_) *
                                std::sin(omega / p_.speed * (s + 1 - j) * dx_) +
                            feedback[j];
             const double topBefore = sum_[1000];
-            for (int i = 0; i < kPoints; ++i) sum_[i] = wave_[i] + add_[i];
+            for (int i = 0; i < kPoints; ++i)
+                sum_[i] = wave_[i] + add_[i];
             for (int q = 0; q < kPoints; ++q) {
                 history_[q].push_back({s * dx_ / p_.speed, q == 1000 ? topBefore : sum_[q + 1]});
-                while (history_[q].size() > kHistory) history_[q].pop_front();
+                while (history_[q].size() > kHistory)
+                    history_[q].pop_front();
             }
         }
         cells_ += k;
@@ -78,15 +85,18 @@ private:
     std::vector<std::deque<std::pair<double, double>>> history_;
 };
 
-void setSpin(SpinBox& box, double value) { gtk_spin_button_set_value(GTK_SPIN_BUTTON(box.widget()), value); }
+void setSpin(SpinBox& box, double value)
+{
+    gtk_spin_button_set_value(GTK_SPIN_BUTTON(box.widget()), value);
+}
 
 class WaveTest : public testing::Test, protected StartedForm {
 protected:
     void SetUp() override { ASSERT_TRUE(start()); }
     void TearDown() override { plugin.done(); }
 
-
-    void apply(const Parameters& p) {
+    void apply(const Parameters& p)
+    {
         TfmSettings* s = plugin.settings();
         setSpin(s->sbxFreq, p.frequency);
         setSpin(s->sbxSpeed, p.speed);
@@ -100,11 +110,13 @@ protected:
 
     // Started and paused; when the front is to pass `front` metres, run
     // until it has, then paused again.
-    void runPausedTo(double front) {
+    void runPausedTo(double front)
+    {
         press(form->sbModelingStart);
         press(form->sbModelingPause);
         ASSERT_FALSE(form->tmModeling->enabled());
-        if (form->frontDistance >= front) return;
+        if (form->frontDistance >= front)
+            return;
         press(form->sbModelingPause);
         ASSERT_TRUE(pumpUntil([&] { return form->frontDistance >= front; }, 60000));
         press(form->sbModelingPause);
@@ -112,7 +124,8 @@ protected:
     }
 };
 
-TEST_F(WaveTest, StepsMatchTheShiftingStringAcrossBothReflections) {
+TEST_F(WaveTest, StepsMatchTheShiftingStringAcrossBothReflections)
+{
     Parameters fixedTop;
     Parameters freeTopWithLoss;
     freeTopWithLoss.frequency = 3;
@@ -125,7 +138,8 @@ TEST_F(WaveTest, StepsMatchTheShiftingStringAcrossBothReflections) {
         apply(p);
         runPausedTo(2.6 * p.length);  // down once, up again and reflected at the source
         ShiftingString expected(p);
-        while (expected.cells() < form->cellsAdvanced) expected.tick();
+        while (expected.cells() < form->cellsAdvanced)
+            expected.tick();
         ASSERT_EQ(expected.cells(), form->cellsAdvanced) << "the ticks took other step counts";
         EXPECT_DOUBLE_EQ(form->frontDistance, form->cellsAdvanced * p.length / 1000);
 
@@ -148,7 +162,8 @@ TEST_F(WaveTest, StepsMatchTheShiftingStringAcrossBothReflections) {
     }
 }
 
-TEST_F(WaveTest, FrontAdvancesByWholeCellsPerTick) {
+TEST_F(WaveTest, FrontAdvancesByWholeCellsPerTick)
+{
     struct Case {
         double divisor;
         long cellsPerTick;  // floor(c dt / dx) + 1 at c 1 m/s, L 2 m
@@ -169,7 +184,8 @@ TEST_F(WaveTest, FrontAdvancesByWholeCellsPerTick) {
     }
 }
 
-TEST_F(WaveTest, PauseKeepsTheStateAndStartResetsIt) {
+TEST_F(WaveTest, PauseKeepsTheStateAndStartResetsIt)
+{
     apply(Parameters{});
     runPausedTo(5);
     const long cells = form->cellsAdvanced;
@@ -186,7 +202,8 @@ TEST_F(WaveTest, PauseKeepsTheStateAndStartResetsIt) {
 
     // A start begins from rest: the first tick's samples are the first ones.
     startPaused();
-    if (form->cellsAdvanced == 0) press(form->sbModelingStepForward);
+    if (form->cellsAdvanced == 0)
+        press(form->sbModelingStepForward);
     ASSERT_LT(form->cellsAdvanced, 1000);
     EXPECT_EQ((*form->pointHistory)[0]->count(), static_cast<std::size_t>(form->cellsAdvanced));
     EXPECT_DOUBLE_EQ((*form->pointHistory)[0]->x(0), 0);
@@ -197,7 +214,8 @@ TEST_F(WaveTest, PauseKeepsTheStateAndStartResetsIt) {
 }
 
 // The start values: A 100, 1 Hz, 1 m/s, 2 m, r_up -1, r_down 1, no loss.
-TEST_F(WaveTest, DefaultsTakeAboutTwentySixCellsAndReflectInTicks39And78) {
+TEST_F(WaveTest, DefaultsTakeAboutTwentySixCellsAndReflectInTicks39And78)
+{
     startPaused();
     ASSERT_FALSE(form->tmModeling->enabled());
     for (LineChart* chart : {form->chPos0, form->chPos1, form->chPos2}) {
@@ -208,7 +226,8 @@ TEST_F(WaveTest, DefaultsTakeAboutTwentySixCellsAndReflectInTicks39And78) {
     // The ticks that ran before the pause, counted on the plain string.
     ShiftingString reference{Parameters{}};
     long ticksDone = 0;
-    for (; reference.cells() < form->cellsAdvanced; ++ticksDone) reference.tick();
+    for (; reference.cells() < form->cellsAdvanced; ++ticksDone)
+        reference.tick();
     ASSERT_EQ(reference.cells(), form->cellsAdvanced);
     ASSERT_LT(ticksDone, 30);
     int ticksOf26 = 0;
@@ -220,7 +239,8 @@ TEST_F(WaveTest, DefaultsTakeAboutTwentySixCellsAndReflectInTicks39And78) {
         ASSERT_TRUE(k == 25 || k == 26) << "tick " << tick << ": " << k;
         ticksOf26 += k == 26;
         bool downward = false;
-        for (int i = 0; i < kPoints; ++i) downward = downward || form->AddSeries->x(i) != 0;
+        for (int i = 0; i < kPoints; ++i)
+            downward = downward || form->AddSeries->x(i) != 0;
         EXPECT_EQ(downward, tick >= 39) << "tick " << tick;
         if (tick == 39) {
             EXPECT_NEAR(before * 0.002 + 0.05, 2.024, 1e-9) << "the front at the end of tick 39";
@@ -244,24 +264,29 @@ TEST_F(WaveTest, DefaultsTakeAboutTwentySixCellsAndReflectInTicks39And78) {
 // What the class sees at the start values: a wave of 1 m running up, at the
 // top after 2 s, then the fixed top's standing wave with nodes every 0.5 m
 // down from the top and antinodes of twice the amplitude between them.
-TEST_F(WaveTest, DefaultPictureIsTheFixedEndsStandingWaveOfOneMetre) {
+TEST_F(WaveTest, DefaultPictureIsTheFixedEndsStandingWaveOfOneMetre)
+{
     startPaused();
     auto time = [&] { return form->cellsAdvanced * 0.002; };
     pressRepeatedly(form->sbModelingStepForward, static_cast<int>((1.8 - time()) / 0.052));
-    while (time() + 0.052 < 2.0) press(form->sbModelingStepForward);
+    while (time() + 0.052 < 2.0)
+        press(form->sbModelingStepForward);
     // Below the top at 1.97 s: the string at rest above the front.
     const int front = static_cast<int>(form->cellsAdvanced);
     ASSERT_LT(front, 1000);
-    for (int i = front + 2; i < kPoints; ++i) ASSERT_EQ(form->ResultSeries->x(i), 0) << i;
+    for (int i = front + 2; i < kPoints; ++i)
+        ASSERT_EQ(form->ResultSeries->x(i), 0) << i;
     // Zero crossings of the running wave lie half a wave length apart.
     std::vector<double> crossings;
     for (int i = 1; i < front; ++i) {
         const double a = form->ResultSeries->x(i - 1);
         const double b = form->ResultSeries->x(i);
-        if ((a < 0) != (b < 0)) crossings.push_back(form->ResultSeries->y(i));
+        if ((a < 0) != (b < 0))
+            crossings.push_back(form->ResultSeries->y(i));
     }
     ASSERT_GE(crossings.size(), 3u);
-    for (std::size_t n = 1; n < crossings.size(); ++n) EXPECT_NEAR(crossings[n] - crossings[n - 1], 0.5, 0.005);
+    for (std::size_t n = 1; n < crossings.size(); ++n)
+        EXPECT_NEAR(crossings[n] - crossings[n - 1], 0.5, 0.005);
     screenshot("defaults-running-up");
 
     press(form->sbModelingStepForward);
@@ -270,20 +295,24 @@ TEST_F(WaveTest, DefaultPictureIsTheFixedEndsStandingWaveOfOneMetre) {
 
     // Between 3.2 s and 4 s the reflected wave covers the upper 1.2 m.
     pressRepeatedly(form->sbModelingStepForward, static_cast<int>((3.2 - time()) / 0.052));
-    while (time() < 3.2) press(form->sbModelingStepForward);
+    while (time() < 3.2)
+        press(form->sbModelingStepForward);
     std::vector<double> largest(kPoints, 0);
     while (time() + 0.052 < 4.0) {
         press(form->sbModelingStepForward);
-        for (int i = 0; i < kPoints; ++i) largest[i] = std::max(largest[i], std::fabs(form->ResultSeries->x(i)));
+        for (int i = 0; i < kPoints; ++i)
+            largest[i] = std::max(largest[i], std::fabs(form->ResultSeries->x(i)));
     }
     screenshot("defaults-standing-wave");
-    for (double node : {2.0, 1.5, 1.0}) EXPECT_LT(largest[static_cast<int>(node * 500)], 3) << "node at " << node;
+    for (double node : {2.0, 1.5, 1.0})
+        EXPECT_LT(largest[static_cast<int>(node * 500)], 3) << "node at " << node;
     for (double antinode : {1.75, 1.25})
         EXPECT_GT(largest[static_cast<int>(antinode * 500)], 190) << "antinode at " << antinode;
     press(form->sbModelingStop);
 }
 
-TEST_F(WaveTest, HistoriesKeepTheLastTwoThousandSamples) {
+TEST_F(WaveTest, HistoriesKeepTheLastTwoThousandSamples)
+{
     apply(Parameters{});
     runPausedTo(4.5);  // 2250 cells
     for (int q : {0, 850, 1000}) {

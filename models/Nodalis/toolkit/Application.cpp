@@ -4,17 +4,21 @@
 
 namespace nodalis {
 
-Application& Application::instance() {
+Application& Application::instance()
+{
     // Never destroyed: the forms it owns live until the process ends.
     static Application* application = new Application;
     return *application;
 }
 
-void Application::initialize() {
-    if (!window_) window_ = std::make_unique<HiddenWindow>();
+void Application::initialize()
+{
+    if (!window_)
+        window_ = std::make_unique<HiddenWindow>();
 }
 
-void Application::releaseForms() {
+void Application::releaseForms()
+{
     if (NestedLoop::running())
         releaseOwnedNativeWindows();
     else

@@ -4,7 +4,8 @@
 
 namespace nodalis {
 
-void reportFailure(const char* where, const char* what) noexcept {
+void reportFailure(const char* where, const char* what) noexcept
+{
     std::fprintf(stderr, "Nodalis: %s: %s\n", where, what);
 }
 

@@ -11,7 +11,8 @@ namespace nodalis {
 void reportFailure(const char* where, const char* what) noexcept;
 
 template <typename Body>
-bool guarded(const char* where, Body&& body) noexcept {
+bool guarded(const char* where, Body&& body) noexcept
+{
     try {
         std::forward<Body>(body)();
         return true;

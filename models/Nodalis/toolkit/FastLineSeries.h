@@ -49,7 +49,8 @@ public:
     double xScreenToValue(double pixel) const;
 
 private:
-    std::size_t slot(std::size_t index) const {
+    std::size_t slot(std::size_t index) const
+    {
         const std::size_t position = head_ + index;
         return position >= xs_.size() ? position - xs_.size() : position;
     }

@@ -6,14 +6,21 @@ namespace nodalis {
 
 FormOwner::FormOwner() = default;
 
-FormOwner::~FormOwner() { destroyOwnedForms(); }
-
-void FormOwner::destroyOwnedForms() {
-    while (!ownedForms_.empty()) ownedForms_.pop_back();
+FormOwner::~FormOwner()
+{
+    destroyOwnedForms();
 }
 
-void FormOwner::releaseOwnedNativeWindows() {
-    for (auto& form : ownedForms_) form->releaseNativeWindows();
+void FormOwner::destroyOwnedForms()
+{
+    while (!ownedForms_.empty())
+        ownedForms_.pop_back();
+}
+
+void FormOwner::releaseOwnedNativeWindows()
+{
+    for (auto& form : ownedForms_)
+        form->releaseNativeWindows();
 }
 
 }  // namespace nodalis

@@ -17,7 +17,8 @@ public:
     virtual ~FormOwner();
 
     template <typename T, typename... Args>
-    T& createForm(Args&&... args) {
+    T& createForm(Args&&... args)
+    {
         auto form = std::make_unique<T>(std::forward<Args>(args)...);
         T& created = *form;
         ownedForms_.push_back(std::move(form));

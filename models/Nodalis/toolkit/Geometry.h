@@ -11,9 +11,7 @@ struct Rect {
 
     double right() const { return x + width; }
     double bottom() const { return y + height; }
-    bool contains(double px, double py) const {
-        return px >= x && px < right() && py >= y && py < bottom();
-    }
+    bool contains(double px, double py) const { return px >= x && px < right() && py >= y && py < bottom(); }
 };
 
 struct Padding {

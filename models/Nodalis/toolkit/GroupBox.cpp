@@ -8,7 +8,8 @@ namespace {
 
 // A frame with the caption under a layout of the same size that holds the
 // controls.
-GtkWidget* framedOverlay(const std::string& caption, GtkWidget* layout) {
+GtkWidget* framedOverlay(const std::string& caption, GtkWidget* layout)
+{
     GtkWidget* overlay = gtk_overlay_new();
     GtkWidget* frame = gtk_frame_new(caption.c_str());
     gtk_container_add(GTK_CONTAINER(overlay), frame);
@@ -26,6 +27,8 @@ GroupBox::GroupBox(Panel* parent, const std::string& caption)
     : Panel(parent, [&caption] {
           GtkWidget* layout = gtk_layout_new(nullptr, nullptr);
           return Widgets{framedOverlay(caption, layout), layout};
-      }()) {}
+      }())
+{
+}
 
 }  // namespace nodalis

@@ -23,6 +23,7 @@ public:
 
     // -1 when the X server cannot be reached.
     std::intptr_t id() const { return window_; }
+
 private:
     // Drops what the socket sent; nothing of it needs an answer.
     static gboolean discardEvents(gint fd, GIOCondition condition, gpointer self);

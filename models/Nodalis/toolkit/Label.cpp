@@ -5,7 +5,8 @@
 namespace nodalis {
 
 Label::Label(Panel* parent, const std::string& text, TextAlign align)
-    : Control(parent, gtk_event_box_new()), label_(gtk_label_new(text.c_str())) {
+    : Control(parent, gtk_event_box_new()), label_(gtk_label_new(text.c_str()))
+{
     const float xalign = align == TextAlign::Leading ? 0.0f : align == TextAlign::Center ? 0.5f : 1.0f;
     gtk_label_set_xalign(GTK_LABEL(label_), xalign);
     gtk_label_set_yalign(GTK_LABEL(label_), 0.5f);
@@ -19,18 +20,22 @@ Label::Label(Panel* parent, const std::string& text, TextAlign align)
     g_signal_connect(widget(), "button-press-event", G_CALLBACK(&Label::clicked), this);
 }
 
-void Label::setText(const std::string& text) {
+void Label::setText(const std::string& text)
+{
     gtk_label_set_text(GTK_LABEL(label_), text.c_str());
     fitText();
 }
 
-void Label::setAutoSize(bool autoSize) {
+void Label::setAutoSize(bool autoSize)
+{
     autoSize_ = autoSize;
     fitText();
 }
 
-void Label::fitText() {
-    if (!autoSize_) return;
+void Label::fitText()
+{
+    if (!autoSize_)
+        return;
     gtk_label_set_ellipsize(GTK_LABEL(label_), PANGO_ELLIPSIZE_NONE);
     int natural = 0;
     gtk_widget_get_preferred_width(label_, nullptr, &natural);
@@ -38,9 +43,11 @@ void Label::fitText() {
     setWidth(natural);
 }
 
-gboolean Label::clicked(GtkWidget*, GdkEventButton*, gpointer self) {
+gboolean Label::clicked(GtkWidget*, GdkEventButton*, gpointer self)
+{
     auto* label = static_cast<Label*>(self);
-    if (!label->focusControl_) return FALSE;
+    if (!label->focusControl_)
+        return FALSE;
     gtk_widget_grab_focus(label->focusControl_->widget());
     return TRUE;
 }

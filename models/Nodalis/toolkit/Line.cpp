@@ -6,22 +6,26 @@
 
 namespace nodalis {
 
-void Line::setColor(unsigned rgb) {
+void Line::setColor(unsigned rgb)
+{
     color_ = rgb;
     invalidate();
 }
 
-void Line::setThickness(double thickness) {
+void Line::setThickness(double thickness)
+{
     thickness_ = thickness;
     invalidate();
 }
 
-void Line::setRotationAngle(double degrees) {
+void Line::setRotationAngle(double degrees)
+{
     rotationAngle_ = degrees;
     invalidate();
 }
 
-void Line::draw(cairo_t* cr) const {
+void Line::draw(cairo_t* cr) const
+{
     cairo_translate(cr, bounds().x, bounds().y);
     cairo_rotate(cr, rotationAngle_ * M_PI / 180.0);
     cairo_move_to(cr, 0, 0);

@@ -20,7 +20,8 @@ constexpr double kClickSlop = 3;
 constexpr double kLabelGap = 6;
 constexpr unsigned kZoomPen = 0xC0C0C0;
 
-PangoLayout* labelLayout(GtkWidget* widget, const std::string& text) {
+PangoLayout* labelLayout(GtkWidget* widget, const std::string& text)
+{
     PangoLayout* layout = gtk_widget_create_pango_layout(widget, text.c_str());
     pango_layout_set_font_description(layout, TextResources::sansSerif(kLabelPoints));
     return layout;
@@ -31,25 +32,30 @@ PangoLayout* labelLayout(GtkWidget* widget, const std::string& text) {
 LineChart::LineChart(Panel* parent)
     : Control(parent, gtk_drawing_area_new()),
       leftAxis_(ChartAxis::Orientation::Vertical),
-      bottomAxis_(ChartAxis::Orientation::Horizontal) {
+      bottomAxis_(ChartAxis::Orientation::Horizontal)
+{
     leftAxis_.setOnChange([this] { invalidate(); });
     bottomAxis_.setOnChange([this] { invalidate(); });
-    gtk_widget_add_events(widget(), GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
-                                        GDK_POINTER_MOTION_MASK);
+    gtk_widget_add_events(widget(), GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK);
     g_signal_connect(widget(), "draw", G_CALLBACK(&LineChart::drawn), this);
     g_signal_connect(widget(), "button-press-event", G_CALLBACK(&LineChart::pressed), this);
     g_signal_connect(widget(), "motion-notify-event", G_CALLBACK(&LineChart::moved), this);
     g_signal_connect(widget(), "button-release-event", G_CALLBACK(&LineChart::released), this);
 }
 
-LineChart::~LineChart() { g_signal_handlers_disconnect_by_data(widget(), this); }
+LineChart::~LineChart()
+{
+    g_signal_handlers_disconnect_by_data(widget(), this);
+}
 
-void LineChart::setMargins(const Padding& margins) {
+void LineChart::setMargins(const Padding& margins)
+{
     margins_ = margins;
     invalidate();
 }
 
-FastLineSeries& LineChart::addSeries() {
+FastLineSeries& LineChart::addSeries()
+{
     series_.push_back(std::make_unique<FastLineSeries>());
     series_.back()->attachTo(this);
     invalidate();
@@ -58,7 +64,8 @@ FastLineSeries& LineChart::addSeries() {
 
 // Measured again only when the axis's labels change: every paint and every
 // pixel conversion asks for the sizes.
-const std::vector<LineChart::AxisLabel>& LineChart::allLabels(const ChartAxis& axis) const {
+const std::vector<LineChart::AxisLabel>& LineChart::allLabels(const ChartAxis& axis) const
+{
     MeasuredLabels& measured = &axis == &bottomAxis_ ? measuredBottom_ : measuredLeft_;
     std::string pattern = axis.labelPattern();
     if (measured.valid && measured.minimum == axis.minimum() && measured.maximum == axis.maximum() &&
@@ -76,29 +83,37 @@ const std::vector<LineChart::AxisLabel>& LineChart::allLabels(const ChartAxis& a
     return measured.labels;
 }
 
-std::vector<LineChart::AxisLabel> LineChart::shownLabels(const ChartAxis& axis, double length) const {
+std::vector<LineChart::AxisLabel> LineChart::shownLabels(const ChartAxis& axis, double length) const
+{
     std::vector<AxisLabel> labels = allLabels(axis);
     const double span = axis.maximum() - axis.minimum();
-    if (labels.size() < 2 || !(span > 0) || !(length > 0)) return labels;
+    if (labels.size() < 2 || !(span > 0) || !(length > 0))
+        return labels;
     const bool across = &axis == &bottomAxis_;
     int largest = 0;
-    for (const AxisLabel& label : labels) largest = std::max(largest, across ? label.width : label.height);
+    for (const AxisLabel& label : labels)
+        largest = std::max(largest, across ? label.width : label.height);
     const double stepPixels = axis.increment() / span * length;
     const long every = std::max(1L, static_cast<long>(std::ceil((largest + kLabelGap) / stepPixels - 1e-9)));
-    if (every == 1) return labels;
+    if (every == 1)
+        return labels;
     std::vector<AxisLabel> shown;
     for (AxisLabel& label : labels)
-        if (std::llround(label.value / axis.increment()) % every == 0) shown.push_back(std::move(label));
+        if (std::llround(label.value / axis.increment()) % every == 0)
+            shown.push_back(std::move(label));
     return shown;
 }
 
-double LineChart::labelWidth(const ChartAxis& axis) const {
+double LineChart::labelWidth(const ChartAxis& axis) const
+{
     int widest = 0;
-    for (const AxisLabel& label : allLabels(axis)) widest = std::max(widest, label.width);
+    for (const AxisLabel& label : allLabels(axis))
+        widest = std::max(widest, label.width);
     return widest;
 }
 
-double LineChart::labelHeight() const {
+double LineChart::labelHeight() const
+{
     if (labelHeight_ < 0) {
         PangoLayout* layout = labelLayout(widget(), "0");
         pango_layout_get_pixel_size(layout, nullptr, &labelHeight_);
@@ -107,7 +122,8 @@ double LineChart::labelHeight() const {
     return labelHeight_;
 }
 
-Rect LineChart::plotRect() const {
+Rect LineChart::plotRect() const
+{
     const double left = margins_.left + labelWidth(leftAxis_) + kTickLength + 2;
     const double top = margins_.top;
     const double bottom = height() - margins_.bottom - labelHeight() - kTickLength;
@@ -115,9 +131,11 @@ Rect LineChart::plotRect() const {
     return {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
 }
 
-bool LineChart::pointerPosition(double& x, double& y) const {
+bool LineChart::pointerPosition(double& x, double& y) const
+{
     GdkWindow* window = gtk_widget_get_window(widget());
-    if (!window) return false;
+    if (!window)
+        return false;
     GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(widget()));
     int px = 0;
     int py = 0;
@@ -127,12 +145,14 @@ bool LineChart::pointerPosition(double& x, double& y) const {
     return true;
 }
 
-gboolean LineChart::drawn(GtkWidget*, cairo_t* cr, gpointer self) {
+gboolean LineChart::drawn(GtkWidget*, cairo_t* cr, gpointer self)
+{
     guarded("chart paint", [&] { static_cast<LineChart*>(self)->paint(cr); });
     return TRUE;
 }
 
-void LineChart::paint(cairo_t* cr) const {
+void LineChart::paint(cairo_t* cr) const
+{
     const Rect plot = plotRect();
     cairo_save(cr);
     cairo_rectangle(cr, plot.x, plot.y, plot.width, plot.height);
@@ -148,10 +168,12 @@ void LineChart::paint(cairo_t* cr) const {
         cairo_stroke(cr);
     }
     cairo_restore(cr);
-    if (onPaint_) onPaint_(cr);
+    if (onPaint_)
+        onPaint_(cr);
 }
 
-void LineChart::paintAxes(cairo_t* cr, const Rect& plot) const {
+void LineChart::paintAxes(cairo_t* cr, const Rect& plot) const
+{
     cairo_set_line_width(cr, 1);
     const double axisY = plot.bottom() - plot.height * bottomAxis_.positionPercent() / 100;
     paintedLeft_ = shownLabels(leftAxis_, plot.height);
@@ -202,13 +224,15 @@ void LineChart::paintAxes(cairo_t* cr, const Rect& plot) const {
     cairo_stroke(cr);
 }
 
-void LineChart::paintSeries(cairo_t* cr, const Rect& plot) const {
+void LineChart::paintSeries(cairo_t* cr, const Rect& plot) const
+{
     cairo_save(cr);
     cairo_rectangle(cr, plot.x, plot.y, plot.width, plot.height);
     cairo_clip(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     for (const auto& series : series_) {
-        if (!series->active() || series->count() == 0) continue;
+        if (!series->active() || series->count() == 0)
+            continue;
         for (std::size_t i = 0; i < series->count(); ++i) {
             const double x = bottomAxis_.pixelOf(series->x(i), plot);
             const double y = leftAxis_.pixelOf(series->y(i), plot);
@@ -224,46 +248,56 @@ void LineChart::paintSeries(cairo_t* cr, const Rect& plot) const {
     cairo_restore(cr);
 }
 
-gboolean LineChart::pressed(GtkWidget*, GdkEventButton* event, gpointer self) {
+gboolean LineChart::pressed(GtkWidget*, GdkEventButton* event, gpointer self)
+{
     auto* chart = static_cast<LineChart*>(self);
-    if (event->button != GDK_BUTTON_PRIMARY || event->type != GDK_BUTTON_PRESS) return FALSE;
+    if (event->button != GDK_BUTTON_PRIMARY || event->type != GDK_BUTTON_PRESS)
+        return FALSE;
     chart->dragging_ = true;
     chart->dragStartX_ = chart->dragX_ = event->x;
     chart->dragStartY_ = chart->dragY_ = event->y;
     return TRUE;
 }
 
-gboolean LineChart::moved(GtkWidget*, GdkEventMotion* event, gpointer self) {
+gboolean LineChart::moved(GtkWidget*, GdkEventMotion* event, gpointer self)
+{
     auto* chart = static_cast<LineChart*>(self);
-    if (!chart->dragging_) return FALSE;
+    if (!chart->dragging_)
+        return FALSE;
     chart->dragX_ = event->x;
     chart->dragY_ = event->y;
     chart->invalidate();
     return TRUE;
 }
 
-gboolean LineChart::released(GtkWidget*, GdkEventButton* event, gpointer self) {
+gboolean LineChart::released(GtkWidget*, GdkEventButton* event, gpointer self)
+{
     auto* chart = static_cast<LineChart*>(self);
-    if (!chart->dragging_ || event->button != GDK_BUTTON_PRIMARY) return FALSE;
+    if (!chart->dragging_ || event->button != GDK_BUTTON_PRIMARY)
+        return FALSE;
     chart->dragging_ = false;
     chart->invalidate();
     guarded("chart click", [&] { chart->finishDrag(event->x, event->y); });
     return TRUE;
 }
 
-void LineChart::finishDrag(double x, double y) {
+void LineChart::finishDrag(double x, double y)
+{
     const double dx = x - dragStartX_;
     const double dy = y - dragStartY_;
     if (std::fabs(dx) < kClickSlop && std::fabs(dy) < kClickSlop) {
-        if (onClick_) onClick_();
+        if (onClick_)
+            onClick_();
         return;
     }
     if (dx < 0 || dy < 0) {
-        if (!zoomed_) return;
+        if (!zoomed_)
+            return;
         zoomed_ = false;
         bottomAxis_.setMinMax(unzoomed_.bottomMin, unzoomed_.bottomMax);
         leftAxis_.setMinMax(unzoomed_.leftMin, unzoomed_.leftMax);
-        if (onUndoZoom_) onUndoZoom_();
+        if (onUndoZoom_)
+            onUndoZoom_();
         return;
     }
     if (!zoomed_) {
@@ -277,7 +311,8 @@ void LineChart::finishDrag(double x, double y) {
     const double bottom = leftAxis_.valueAt(y, plot);
     bottomAxis_.setMinMax(left, right);
     leftAxis_.setMinMax(bottom, top);
-    if (onZoom_) onZoom_();
+    if (onZoom_)
+        onZoom_();
 }
 
 }  // namespace nodalis

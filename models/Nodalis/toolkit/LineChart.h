@@ -48,7 +48,8 @@ public:
 
     void invalidate() const { gtk_widget_queue_draw(widget()); }
     // The labels of an axis as the last paint drew them.
-    const std::vector<AxisLabel>& paintedLabels(const ChartAxis& axis) const {
+    const std::vector<AxisLabel>& paintedLabels(const ChartAxis& axis) const
+    {
         return &axis == &bottomAxis_ ? paintedBottom_ : paintedLeft_;
     }
 

@@ -7,9 +7,10 @@
 
 namespace nodalis {
 
-void MessageBox::warning(const Form& owner, const std::string& text) {
-    GtkWidget* box = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_WARNING, GTK_BUTTONS_NONE, "%s",
-                                            text.c_str());
+void MessageBox::warning(const Form& owner, const std::string& text)
+{
+    GtkWidget* box =
+        gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_WARNING, GTK_BUTTONS_NONE, "%s", text.c_str());
     gtk_dialog_add_button(GTK_DIALOG(box), "OK", GTK_RESPONSE_OK);
     gtk_window_set_title(GTK_WINDOW(box), "Предупреждение");
     // Above windows that stay on top, such as a parameter window.

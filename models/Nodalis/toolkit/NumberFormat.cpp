@@ -18,7 +18,8 @@ struct Pattern {
     bool grouped = false;
 };
 
-Pattern parsePattern(const std::string& text) {
+Pattern parsePattern(const std::string& text)
+{
     Pattern pattern;
     bool afterPoint = false;
     for (char c : text) {
@@ -40,11 +41,13 @@ Pattern parsePattern(const std::string& text) {
     return pattern;
 }
 
-std::string groupDigits(const std::string& digits, const std::string& separator) {
+std::string groupDigits(const std::string& digits, const std::string& separator)
+{
     std::string grouped;
     const std::size_t n = digits.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) grouped += separator;
+        if (i > 0 && (n - i) % 3 == 0)
+            grouped += separator;
         grouped += digits[i];
     }
     return grouped;
@@ -53,12 +56,16 @@ std::string groupDigits(const std::string& digits, const std::string& separator)
 }  // namespace
 
 NumberFormat::NumberFormat(std::string decimalSeparator, std::string groupSeparator)
-    : decimalSeparator_(std::move(decimalSeparator)), groupSeparator_(std::move(groupSeparator)) {}
+    : decimalSeparator_(std::move(decimalSeparator)), groupSeparator_(std::move(groupSeparator))
+{
+}
 
-const NumberFormat& NumberFormat::user() {
+const NumberFormat& NumberFormat::user()
+{
     static const NumberFormat format = [] {
         locale_t locale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
-        if (!locale) return NumberFormat(".", ",");
+        if (!locale)
+            return NumberFormat(".", ",");
         std::string decimal = nl_langinfo_l(RADIXCHAR, locale);
         std::string group = nl_langinfo_l(THOUSEP, locale);
         freelocale(locale);
@@ -67,12 +74,14 @@ const NumberFormat& NumberFormat::user() {
     return format;
 }
 
-std::string NumberFormat::format(double value, const std::string& patternText) const {
-    if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
+std::string NumberFormat::format(double value, const std::string& patternText) const
+{
+    if (!std::isfinite(value))
+        return std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
     const Pattern pattern = parsePattern(patternText);
     char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::fixed, pattern.maxDecimals);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, pattern.maxDecimals);
     std::string digits(buffer, result.ptr);
     std::string integer = digits;
     std::string decimals;
@@ -82,26 +91,31 @@ std::string NumberFormat::format(double value, const std::string& patternText) c
     }
     while (static_cast<int>(decimals.size()) > pattern.minDecimals && decimals.back() == '0')
         decimals.pop_back();
-    while (static_cast<int>(integer.size()) > pattern.minIntegerDigits && integer.size() > 0 &&
-           integer.front() == '0')
+    while (static_cast<int>(integer.size()) > pattern.minIntegerDigits && integer.size() > 0 && integer.front() == '0')
         integer.erase(0, 1);
-    while (static_cast<int>(integer.size()) < pattern.minIntegerDigits) integer.insert(0, "0");
+    while (static_cast<int>(integer.size()) < pattern.minIntegerDigits)
+        integer.insert(0, "0");
     const bool zero = (integer + decimals).find_first_not_of('0') == std::string::npos;
 
     std::string text = (value < 0 && !zero) ? "-" : "";
     text += pattern.grouped ? groupDigits(integer, groupSeparator_) : integer;
-    if (!decimals.empty()) text += decimalSeparator_ + decimals;
-    if (text.empty() || text == "-") text += "0";
+    if (!decimals.empty())
+        text += decimalSeparator_ + decimals;
+    if (text.empty() || text == "-")
+        text += "0";
     return text;
 }
 
-std::string NumberFormat::fixed(double value, int decimals) const {
+std::string NumberFormat::fixed(double value, int decimals) const
+{
     std::string pattern = "0";
-    if (decimals > 0) pattern += "." + std::string(static_cast<std::size_t>(decimals), '0');
+    if (decimals > 0)
+        pattern += "." + std::string(static_cast<std::size_t>(decimals), '0');
     return format(value, pattern);
 }
 
-std::optional<double> NumberFormat::parse(const std::string& text) const {
+std::optional<double> NumberFormat::parse(const std::string& text) const
+{
     std::string plain;
     for (std::size_t i = 0; i < text.size();) {
         if (text.compare(i, decimalSeparator_.size(), decimalSeparator_) == 0) {
@@ -116,9 +130,11 @@ std::optional<double> NumberFormat::parse(const std::string& text) const {
             plain += text[i++];
         }
     }
-    if (plain.empty()) return std::nullopt;
+    if (plain.empty())
+        return std::nullopt;
     const char* first = plain.data();
-    if (*first == '+') ++first;
+    if (*first == '+')
+        ++first;
     double value = 0;
     const auto result = std::from_chars(first, plain.data() + plain.size(), value);
     if (result.ec != std::errc() || result.ptr != plain.data() + plain.size() || !std::isfinite(value))

@@ -24,7 +24,6 @@ public:
     // of double precision.
     std::optional<double> parse(const std::string& text) const;
 
-
 private:
     std::string decimalSeparator_;
     std::string groupSeparator_;

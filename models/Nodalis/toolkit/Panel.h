@@ -17,14 +17,16 @@ public:
     ~Panel() override;
 
     template <typename T, typename... Args>
-    T& add(Args&&... args) {
+    T& add(Args&&... args)
+    {
         auto control = std::make_unique<T>(this, std::forward<Args>(args)...);
         T& added = *control;
         children_.push_back(std::move(control));
         return added;
     }
     template <typename T, typename... Args>
-    T& addShape(Args&&... args) {
+    T& addShape(Args&&... args)
+    {
         auto shape = std::make_unique<T>(*this, std::forward<Args>(args)...);
         T& added = *shape;
         shapes_.push_back(std::move(shape));

@@ -18,18 +18,21 @@ struct Writer {
     std::vector<std::string> extensions;
 };
 
-std::vector<Writer> writers() {
+std::vector<Writer> writers()
+{
     std::vector<Writer> found;
     GSList* formats = gdk_pixbuf_get_formats();
     for (GSList* item = formats; item; item = item->next) {
         auto* format = static_cast<GdkPixbufFormat*>(item->data);
-        if (!gdk_pixbuf_format_is_writable(format)) continue;
+        if (!gdk_pixbuf_format_is_writable(format))
+            continue;
         Writer writer;
         gchar* name = gdk_pixbuf_format_get_name(format);
         writer.name = name;
         g_free(name);
         gchar** extensions = gdk_pixbuf_format_get_extensions(format);
-        for (gchar** extension = extensions; *extension; ++extension) writer.extensions.push_back(*extension);
+        for (gchar** extension = extensions; *extension; ++extension)
+            writer.extensions.push_back(*extension);
         g_strfreev(extensions);
         found.push_back(writer);
     }
@@ -37,10 +40,12 @@ std::vector<Writer> writers() {
     return found;
 }
 
-std::string lowerExtension(const std::string& fileName) {
+std::string lowerExtension(const std::string& fileName)
+{
     const auto slash = fileName.find_last_of('/');
     const auto dot = fileName.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return "";
     gchar* lower = g_ascii_strdown(fileName.c_str() + dot + 1, -1);
     std::string extension = lower;
     g_free(lower);
@@ -49,7 +54,8 @@ std::string lowerExtension(const std::string& fileName) {
 
 }  // namespace
 
-std::string PictureCodecs::filterString() {
+std::string PictureCodecs::filterString()
+{
     std::string filter;
     for (const Writer& writer : writers()) {
         std::string patterns;
@@ -62,20 +68,25 @@ std::string PictureCodecs::filterString() {
     return filter;
 }
 
-std::string PictureCodecs::codecFor(const std::string& fileName) {
+std::string PictureCodecs::codecFor(const std::string& fileName)
+{
     const std::string extension = lowerExtension(fileName);
-    if (extension.empty()) return "";
+    if (extension.empty())
+        return "";
     for (const Writer& writer : writers())
         for (const std::string& known : writer.extensions)
-            if (known == extension) return writer.name;
+            if (known == extension)
+                return writer.name;
     return "";
 }
 
 // Each writer writes through the callback into the file that replaces the
 // old one.
-void PictureCodecs::save(const Bitmap& bitmap, const std::string& fileName, const std::string& codec) {
+void PictureCodecs::save(const Bitmap& bitmap, const std::string& fileName, const std::string& codec)
+{
     GdkPixbuf* pixbuf = gdk_pixbuf_get_from_surface(bitmap.surface(), 0, 0, bitmap.width(), bitmap.height());
-    if (!pixbuf) throw std::runtime_error("the picture cannot be converted");
+    if (!pixbuf)
+        throw std::runtime_error("the picture cannot be converted");
     FileReplacement file(fileName);
     auto writeTo = [](const gchar* data, gsize size, GError** error, gpointer target) -> gboolean {
         try {
@@ -91,7 +102,8 @@ void PictureCodecs::save(const Bitmap& bitmap, const std::string& fileName, cons
     g_object_unref(pixbuf);
     if (!saved) {
         const std::string message = error ? error->message : "the picture cannot be written";
-        if (error) g_error_free(error);
+        if (error)
+            g_error_free(error);
         throw std::runtime_error(message);
     }
     file.commit();

@@ -6,17 +6,20 @@
 
 namespace nodalis {
 
-void SelectionPoint::setGripSize(double gripSize) {
+void SelectionPoint::setGripSize(double gripSize)
+{
     gripSize_ = gripSize;
     invalidate();
 }
 
-void SelectionPoint::setScale(double scale) {
+void SelectionPoint::setScale(double scale)
+{
     scale_ = scale;
     invalidate();
 }
 
-void SelectionPoint::draw(cairo_t* cr) const {
+void SelectionPoint::draw(cairo_t* cr) const
+{
     cairo_arc(cr, bounds().x, bounds().y, gripRadius(), 0, 2 * M_PI);
     setSourceColor(cr, 0xFFFFFF);
     cairo_fill_preserve(cr);
@@ -25,15 +28,18 @@ void SelectionPoint::draw(cairo_t* cr) const {
     cairo_stroke(cr);
 }
 
-bool SelectionPoint::press(double x, double y) {
+bool SelectionPoint::press(double x, double y)
+{
     return std::hypot(x - bounds().x, y - bounds().y) <= gripRadius() + 2;
 }
 
 // The grip is moved before the handler runs, so that the handler sees it at
 // the pointer, and again to where the handler put the position.
-void SelectionPoint::move(double x, double y) {
+void SelectionPoint::move(double x, double y)
+{
     setPosition(x, y);
-    if (!onTrack_) return;
+    if (!onTrack_)
+        return;
     onTrack_(*this, x, y);
     setPosition(x, y);
 }

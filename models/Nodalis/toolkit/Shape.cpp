@@ -4,17 +4,24 @@
 
 namespace nodalis {
 
-void Shape::setBounds(const Rect& bounds) {
+void Shape::setBounds(const Rect& bounds)
+{
     bounds_ = bounds;
     invalidate();
 }
 
-bool Shape::press(double, double) { return false; }
+bool Shape::press(double, double)
+{
+    return false;
+}
 
 void Shape::move(double, double) {}
 
 void Shape::release() {}
 
-void Shape::invalidate() const { parent_.invalidate(); }
+void Shape::invalidate() const
+{
+    parent_.invalidate();
+}
 
 }  // namespace nodalis

@@ -6,17 +6,20 @@ namespace nodalis {
 
 namespace {
 
-std::string withoutAccelerator(const std::string& text) {
+std::string withoutAccelerator(const std::string& text)
+{
     std::string plain;
     for (char c : text)
-        if (c != '&') plain += c;
+        if (c != '&')
+            plain += c;
     return plain;
 }
 
 }  // namespace
 
 SpeedButton::SpeedButton(Panel* parent, Action& action, const ImageList& images)
-    : Control(parent, gtk_toggle_button_new()), action_(action) {
+    : Control(parent, gtk_toggle_button_new()), action_(action)
+{
     gtk_button_set_relief(GTK_BUTTON(widget()), GTK_RELIEF_NONE);
     gtk_widget_set_focus_on_click(widget(), FALSE);
     if (GdkPixbuf* picture = images.picture(action.imageIndex())) {
@@ -31,17 +34,20 @@ SpeedButton::SpeedButton(Panel* parent, Action& action, const ImageList& images)
     refresh();
 }
 
-void SpeedButton::setStaysPressed(bool staysPressed) {
+void SpeedButton::setStaysPressed(bool staysPressed)
+{
     staysPressed_ = staysPressed;
     refresh();
 }
 
-void SpeedButton::setPressed(bool pressed) {
+void SpeedButton::setPressed(bool pressed)
+{
     pressed_ = pressed;
     refresh();
 }
 
-void SpeedButton::refresh() {
+void SpeedButton::refresh()
+{
     gtk_widget_set_sensitive(widget(), action_.enabled());
     g_signal_handlers_block_by_func(widget(), reinterpret_cast<gpointer>(&SpeedButton::clicked), this);
     gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(widget()), staysPressed_ && pressed_);
@@ -50,7 +56,8 @@ void SpeedButton::refresh() {
 
 // The hint goes while the action runs: a dialog it opens nests the main
 // loop, and GTK would keep the hint on the screen above it.
-void SpeedButton::clicked(GtkButton*, gpointer self) {
+void SpeedButton::clicked(GtkButton*, gpointer self)
+{
     auto* button = static_cast<SpeedButton*>(self);
     GtkWidget* widget = button->widget();
     gtk_widget_set_has_tooltip(widget, FALSE);

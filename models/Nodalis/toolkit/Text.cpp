@@ -7,12 +7,14 @@
 
 namespace nodalis {
 
-void Text::setText(const std::string& text) {
+void Text::setText(const std::string& text)
+{
     text_ = text;
     invalidate();
 }
 
-void Text::draw(cairo_t* cr) const {
+void Text::draw(cairo_t* cr) const
+{
     PangoLayout* layout = gtk_widget_create_pango_layout(parent().container(), text_.c_str());
     pango_layout_set_font_description(layout, TextResources::sansSerif(8));
     int w = 0;

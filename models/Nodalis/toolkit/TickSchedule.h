@@ -14,7 +14,8 @@ public:
 
     std::int64_t due() const { return due_; }
     // The tick due now was served at `now`: the next due time.
-    std::int64_t next(std::int64_t now) {
+    std::int64_t next(std::int64_t now)
+    {
         do
             due_ += period_;
         while (due_ <= now);

@@ -11,8 +11,7 @@
 
 namespace {
 
-class FinishedRun
-{
+class FinishedRun {
 public:
     FinishedRun() : plugin(modelPluginPath())
     {
@@ -24,7 +23,7 @@ public:
         window->setFixedSize(1920, 1080);
         pumpEvents(100);
         scene = findControl<QWidget>(*window, "scene");
-        auto *run = findControl<QPushButton>(*window, "runButton");
+        auto* run = findControl<QPushButton>(*window, "runButton");
         click(*findControl<QCheckBox>(*window, "normalsBox"));
         click(*findControl<QCheckBox>(*window, "reverseRaysBox"));
         click(*run);
@@ -33,24 +32,24 @@ public:
     }
 
     PluginLibrary plugin;
-    QWidget *window = nullptr;
-    QWidget *scene = nullptr;
+    QWidget* window = nullptr;
+    QWidget* scene = nullptr;
 };
 
-FinishedRun &finishedRun()
+FinishedRun& finishedRun()
 {
     return SharedFixture::get<FinishedRun>();
 }
 
-void paintFinishedRun(benchmark::State &state)
+void paintFinishedRun(benchmark::State& state)
 {
-    QWidget &scene = *finishedRun().scene;
+    QWidget& scene = *finishedRun().scene;
     for (auto _ : state)
         scene.repaint();
     state.counters["width"] = scene.width();
     state.counters["height"] = scene.height();
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(paintFinishedRun)->Unit(benchmark::kMillisecond);

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-static void traceWidestBeam(benchmark::State &state)
+static void traceWidestBeam(benchmark::State& state)
 {
     LensParameters parameters;
     LensBench bench(parameters);

@@ -12,35 +12,40 @@ using SurfaceFunction = double (*)(double, double);
 SurfaceFunction leftSlopeOf(int type)
 {
     switch (type) {
-    case Concave: return leftConcaveSlope;
-    case Flat: return leftFlatSlope;
-    default: return leftConvexSlope;
+        case Concave:
+            return leftConcaveSlope;
+        case Flat:
+            return leftFlatSlope;
+        default:
+            return leftConvexSlope;
     }
 }
 
 SurfaceFunction rightSlopeOf(int type)
 {
     switch (type) {
-    case Concave: return rightConcaveSlope;
-    case Flat: return rightFlatSlope;
-    default: return rightConvexSlope;
+        case Concave:
+            return rightConcaveSlope;
+        case Flat:
+            return rightFlatSlope;
+        default:
+            return rightConvexSlope;
     }
 }
 
-bool isFinite(const SpaceVector &v)
+bool isFinite(const SpaceVector& v)
 {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-SpaceVector divided(const SpaceVector &v, double d)
+SpaceVector divided(const SpaceVector& v, double d)
 {
     return {v.x / d, v.y / d, v.z / d};
 }
 
 // The unit normal against the direction of travel and the unit tangent of a
 // surface of slope s.
-struct SurfaceFrame
-{
+struct SurfaceFrame {
     explicit SurfaceFrame(double s)
     {
         const SpaceVector n(-1, s, 0);
@@ -52,8 +57,8 @@ struct SurfaceFrame
     SpaceVector tangent;
 };
 
-void storeMarks(const SpaceVector &p, const SurfaceFrame &frame, SpaceVector &normalFrom, SpaceVector &normalTo,
-                SpaceVector &tangentFrom, SpaceVector &tangentTo)
+void storeMarks(const SpaceVector& p, const SurfaceFrame& frame, SpaceVector& normalFrom, SpaceVector& normalTo,
+                SpaceVector& tangentFrom, SpaceVector& tangentTo)
 {
     const double h = markHalfLength;
     SpaceVector offset;
@@ -66,9 +71,8 @@ void storeMarks(const SpaceVector &p, const SurfaceFrame &frame, SpaceVector &no
 }
 
 // The parts of v along the tangent and along the normal.
-struct Split
-{
-    Split(const SpaceVector &v, const SurfaceFrame &frame)
+struct Split {
+    Split(const SpaceVector& v, const SurfaceFrame& frame)
     {
         tangential.scaled(frame.tangent, v.dot(frame.tangent));
         normal.scaled(frame.normal, v.dot(frame.normal));
@@ -79,7 +83,7 @@ struct Split
 
 // Vt + Vn (|Vt| / |Vn|) c: the refracted direction before its speed is set,
 // c being the cotangent of the refraction angle.
-SpaceVector refracted(const Split &split, double c)
+SpaceVector refracted(const Split& split, double c)
 {
     SpaceVector normalPart;
     normalPart.scaled(split.normal, split.tangential.length() / split.normal.length() * c);
@@ -87,7 +91,7 @@ SpaceVector refracted(const Split &split, double c)
     return result.sum(split.tangential, normalPart);
 }
 
-} // namespace
+}  // namespace
 
 void LensBench::setUpBeam(float halfWidth)
 {
@@ -115,15 +119,33 @@ void LensBench::traceRays(double dt)
     const int left = leftSurface == Concave || leftSurface == Flat ? leftSurface : Convex;
     const int right = rightSurface == Concave || rightSurface == Flat ? rightSurface : Convex;
     switch (left * 4 + right) {
-    case Convex * 4 + Convex: traceAll<leftConvex, rightConvex>(dt); break;
-    case Convex * 4 + Concave: traceAll<leftConvex, rightConcave>(dt); break;
-    case Convex * 4 + Flat: traceAll<leftConvex, rightFlat>(dt); break;
-    case Concave * 4 + Convex: traceAll<leftConcave, rightConvex>(dt); break;
-    case Concave * 4 + Concave: traceAll<leftConcave, rightConcave>(dt); break;
-    case Concave * 4 + Flat: traceAll<leftConcave, rightFlat>(dt); break;
-    case Flat * 4 + Convex: traceAll<leftFlat, rightConvex>(dt); break;
-    case Flat * 4 + Concave: traceAll<leftFlat, rightConcave>(dt); break;
-    default: traceAll<leftFlat, rightFlat>(dt); break;
+        case Convex * 4 + Convex:
+            traceAll<leftConvex, rightConvex>(dt);
+            break;
+        case Convex * 4 + Concave:
+            traceAll<leftConvex, rightConcave>(dt);
+            break;
+        case Convex * 4 + Flat:
+            traceAll<leftConvex, rightFlat>(dt);
+            break;
+        case Concave * 4 + Convex:
+            traceAll<leftConcave, rightConvex>(dt);
+            break;
+        case Concave * 4 + Concave:
+            traceAll<leftConcave, rightConcave>(dt);
+            break;
+        case Concave * 4 + Flat:
+            traceAll<leftConcave, rightFlat>(dt);
+            break;
+        case Flat * 4 + Convex:
+            traceAll<leftFlat, rightConvex>(dt);
+            break;
+        case Flat * 4 + Concave:
+            traceAll<leftFlat, rightConcave>(dt);
+            break;
+        default:
+            traceAll<leftFlat, rightFlat>(dt);
+            break;
     }
 }
 
@@ -132,7 +154,7 @@ void LensBench::traceAll(double dt)
 {
     const double kLeft = settings.leftCurvature;
     const double kRight = settings.rightCurvature;
-    for (Ray &ray : beam) {
+    for (Ray& ray : beam) {
         // The substep works on plain numbers; vectors are made only at a
         // crossing.
         double px = ray.position.x, py = ray.position.y, pz = ray.position.z;
@@ -142,7 +164,7 @@ void LensBench::traceAll(double dt)
         double rightAtP = right(py, kRight);
         int i = 0;
         for (; i < substepsPerTick && !ray.reflected; ++i) {
-            const SpaceVector &v = ray.direction;
+            const SpaceVector& v = ray.direction;
             const double qx = px + v.x * dt;
             const double qy = py + v.y * dt;
             const double qz = pz + v.z * dt;
@@ -171,7 +193,7 @@ void LensBench::traceAll(double dt)
         const SurfaceFunction leftSlope = leftSlopeOf(leftSurface);
         const SurfaceFunction rightSlope = rightSlopeOf(rightSurface);
         for (; i < substepsPerTick; ++i) {
-            const SpaceVector &v = ray.direction;
+            const SpaceVector& v = ray.direction;
             const double qx = px + v.x * dt;
             const double qy = py + v.y * dt;
             const double qz = pz + v.z * dt;
@@ -202,7 +224,7 @@ void LensBench::traceAll(double dt)
     }
 }
 
-void LensBench::enter(Ray &ray, const SpaceVector &p, const SpaceVector &q) const
+void LensBench::enter(Ray& ray, const SpaceVector& p, const SpaceVector& q) const
 {
     const double n = settings.refractiveIndex;
     const SpaceVector v = ray.direction;
@@ -226,7 +248,7 @@ void LensBench::enter(Ray &ray, const SpaceVector &p, const SpaceVector &q) cons
     ray.direction = isFinite(direction) ? direction : divided(v, n);
 }
 
-void LensBench::leave(Ray &ray, const SpaceVector &p, const SpaceVector &q) const
+void LensBench::leave(Ray& ray, const SpaceVector& p, const SpaceVector& q) const
 {
     const double n = settings.refractiveIndex;
     const SpaceVector v = ray.direction;
@@ -263,7 +285,7 @@ void LensBench::leave(Ray &ray, const SpaceVector &p, const SpaceVector &q) cons
     ray.reverseTo.sum(p, back);
 }
 
-bool LensBench::meetFace(Ray &ray, const SpaceVector &p, SpaceVector normal) const
+bool LensBench::meetFace(Ray& ray, const SpaceVector& p, SpaceVector normal) const
 {
     // Snell's law in vector form, with the unit normal turned against the
     // travel; beyond the critical angle the ray is mirrored.

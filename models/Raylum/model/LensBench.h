@@ -9,19 +9,18 @@
 // A parallel beam marched through a lens of two surfaces in small straight
 // steps and refracted at each surface by the vector form of Snell's law.
 // Bench units: x along the axis (the lens plane at 0), y upward.
-class LensBench
-{
+class LensBench {
 public:
     static constexpr int substepsPerTick = 50000;
 
-    explicit LensBench(const LensParameters &parameters) : settings(parameters) {}
+    explicit LensBench(const LensParameters& parameters) : settings(parameters) {}
 
-    const LensParameters &parameters() const { return settings; }
+    const LensParameters& parameters() const { return settings; }
 
     int leftSurface = Convex;
     int rightSurface = Convex;
 
-    const std::vector<Ray> &rays() const { return beam; }
+    const std::vector<Ray>& rays() const { return beam; }
 
     // Replaces the rays by a fresh beam of half width D: 2, 3 or 4 pairs,
     // innermost first, the upper ray of each pair first, all at x = -0.9.
@@ -35,12 +34,12 @@ public:
 private:
     template <double (*left)(double, double), double (*right)(double, double)>
     void traceAll(double dt);
-    void enter(Ray &ray, const SpaceVector &p, const SpaceVector &q) const;
-    void leave(Ray &ray, const SpaceVector &p, const SpaceVector &q) const;
+    void enter(Ray& ray, const SpaceVector& p, const SpaceVector& q) const;
+    void leave(Ray& ray, const SpaceVector& p, const SpaceVector& q) const;
     // A reflected ray meeting a face of the lens of the given normal;
     // true when it is mirrored there.
-    bool meetFace(Ray &ray, const SpaceVector &p, SpaceVector normal) const;
+    bool meetFace(Ray& ray, const SpaceVector& p, SpaceVector normal) const;
 
-    const LensParameters &settings;
+    const LensParameters& settings;
     std::vector<Ray> beam;
 };

@@ -13,19 +13,55 @@ constexpr double aperture = 1.0;
 // Half the axial thickness of a concave side.
 constexpr double concaveVertex = 0.04;
 
-inline double leftConvex(double y, double k) { return k * y * y - k; }
-inline double leftConcave(double y, double k) { return -concaveVertex - k * y * y; }
-inline double leftFlat(double, double k) { return -k; }
-inline double rightConvex(double y, double k) { return k - k * y * y; }
-inline double rightConcave(double y, double k) { return k * y * y + concaveVertex; }
-inline double rightFlat(double, double k) { return k; }
+inline double leftConvex(double y, double k)
+{
+    return k * y * y - k;
+}
+inline double leftConcave(double y, double k)
+{
+    return -concaveVertex - k * y * y;
+}
+inline double leftFlat(double, double k)
+{
+    return -k;
+}
+inline double rightConvex(double y, double k)
+{
+    return k - k * y * y;
+}
+inline double rightConcave(double y, double k)
+{
+    return k * y * y + concaveVertex;
+}
+inline double rightFlat(double, double k)
+{
+    return k;
+}
 
-inline double leftConvexSlope(double y, double k) { return 2 * k * y; }
-inline double leftConcaveSlope(double y, double k) { return -2 * k * y; }
-inline double leftFlatSlope(double, double) { return 0; }
-inline double rightConvexSlope(double y, double k) { return -2 * k * y; }
-inline double rightConcaveSlope(double y, double k) { return 2 * k * y; }
-inline double rightFlatSlope(double, double) { return 0; }
+inline double leftConvexSlope(double y, double k)
+{
+    return 2 * k * y;
+}
+inline double leftConcaveSlope(double y, double k)
+{
+    return -2 * k * y;
+}
+inline double leftFlatSlope(double, double)
+{
+    return 0;
+}
+inline double rightConvexSlope(double y, double k)
+{
+    return -2 * k * y;
+}
+inline double rightConcaveSlope(double y, double k)
+{
+    return 2 * k * y;
+}
+inline double rightFlatSlope(double, double)
+{
+    return 0;
+}
 
 // Half the lens's thickness on the axis for a side of the given type, in
 // bench units.

@@ -7,14 +7,12 @@
 // One ray of the beam: its traced path, where it is and how fast it goes, and
 // the marks it left at the two surfaces. Marks stay zero until the ray
 // crosses their surface; the reverse ray stays zero until it leaves the lens.
-struct Ray
-{
-    Ray(const SpaceVector &position, const SpaceVector &direction)
-        : position(position), direction(direction) {}
+struct Ray {
+    Ray(const SpaceVector& position, const SpaceVector& direction) : position(position), direction(direction) {}
 
-    std::vector<SpaceVector> path; // position at the end of every traced tick, oldest first
+    std::vector<SpaceVector> path;  // position at the end of every traced tick, oldest first
     SpaceVector position;
-    SpaceVector direction; // bench units per second: 0.5 in air, 0.5/n in glass
+    SpaceVector direction;  // bench units per second: 0.5 in air, 0.5/n in glass
     // Set when the ray is totally reflected: from then on it is traced by the
     // medium it is in, and meets the lens only within its outline.
     bool reflected = false;

@@ -14,8 +14,7 @@ namespace {
 constexpr double dt = 5e-7;
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
-struct Lens
-{
+struct Lens {
     int left;
     int right;
     float kLeft;
@@ -23,10 +22,9 @@ struct Lens
     float n;
 };
 
-class Bench
-{
+class Bench {
 public:
-    explicit Bench(const Lens &lens, float halfWidth = 0.005f)
+    explicit Bench(const Lens& lens, float halfWidth = 0.005f)
     {
         parameters.leftCurvature = lens.kLeft;
         parameters.rightCurvature = lens.kRight;
@@ -42,7 +40,7 @@ public:
     {
         for (int tick = 0; tick < maxTicks; ++tick) {
             bool beyond = true;
-            for (const Ray &ray : bench.rays()) {
+            for (const Ray& ray : bench.rays()) {
                 beyond = beyond && (ray.position.x > x || ray.direction.x < 0);
                 if (firstOnly)
                     break;
@@ -59,36 +57,36 @@ public:
 };
 
 // Where a ray's line through position and direction crosses the axis.
-double axisCrossing(const SpaceVector &position, const SpaceVector &direction)
+double axisCrossing(const SpaceVector& position, const SpaceVector& direction)
 {
     return position.x - position.y * direction.x / direction.y;
 }
 
-double leftRadius(const Lens &lens)
+double leftRadius(const Lens& lens)
 {
     const double r = 1 / (2.0 * lens.kLeft);
     return lens.left == Convex ? r : lens.left == Concave ? -r : infinity;
 }
 
-double rightRadius(const Lens &lens)
+double rightRadius(const Lens& lens)
 {
     const double r = 1 / (2.0 * lens.kRight);
     return lens.right == Convex ? -r : lens.right == Concave ? r : infinity;
 }
 
-double leftVertex(const Lens &lens)
+double leftVertex(const Lens& lens)
 {
     return lens.left == Concave ? -0.04 : -lens.kLeft;
 }
 
-double rightVertex(const Lens &lens)
+double rightVertex(const Lens& lens)
 {
     return lens.right == Concave ? 0.04 : lens.kRight;
 }
 
 // Paraxial back focal point of the thick lens: the back vertex plus the back
 // focal distance (1 - t P1 / n) / P.
-double backFocus(const Lens &lens)
+double backFocus(const Lens& lens)
 {
     const double n = lens.n;
     const double t = rightVertex(lens) - leftVertex(lens);
@@ -98,34 +96,33 @@ double backFocus(const Lens &lens)
     return rightVertex(lens) + (1 - t * p1 / n) / power;
 }
 
-bool isFinite(const SpaceVector &v)
+bool isFinite(const SpaceVector& v)
 {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-bool isZero(const SpaceVector &v)
+bool isZero(const SpaceVector& v)
 {
     return v.x == 0 && v.y == 0 && v.z == 0;
 }
 
-void expectFinite(const Ray &ray)
+void expectFinite(const Ray& ray)
 {
-    for (const SpaceVector *v : {&ray.position, &ray.direction, &ray.leftNormalFrom, &ray.leftNormalTo,
+    for (const SpaceVector* v : {&ray.position, &ray.direction, &ray.leftNormalFrom, &ray.leftNormalTo,
                                  &ray.leftTangentFrom, &ray.leftTangentTo, &ray.rightNormalFrom, &ray.rightNormalTo,
                                  &ray.rightTangentFrom, &ray.rightTangentTo, &ray.reverseFrom, &ray.reverseTo})
         EXPECT_TRUE(isFinite(*v));
-    for (const SpaceVector &point : ray.path)
+    for (const SpaceVector& point : ray.path)
         EXPECT_TRUE(isFinite(point));
 }
 
 const Lens initialLens{Convex, Convex, 0.18f, 0.18f, 1.521f};
 
-} // namespace
+}  // namespace
 
 TEST(LensBench, BeamSetUpHoldsPairsInnermostFirstUpperFirst)
 {
-    const struct
-    {
+    const struct {
         float halfWidth;
         std::vector<double> heights;
     } cases[] = {
@@ -134,15 +131,15 @@ TEST(LensBench, BeamSetUpHoldsPairsInnermostFirstUpperFirst)
         {0.005f, {0.0025, 0.005}},
         {0.3f, {0.15, 0.3}},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         Bench bench(initialLens, c.halfWidth);
-        const auto &rays = bench.bench.rays();
+        const auto& rays = bench.bench.rays();
         ASSERT_EQ(rays.size(), 2 * c.heights.size()) << c.halfWidth;
         for (std::size_t i = 0; i < c.heights.size(); ++i) {
             EXPECT_NEAR(rays[2 * i].position.y, c.heights[i], 1e-7);
             EXPECT_NEAR(rays[2 * i + 1].position.y, -c.heights[i], 1e-7);
         }
-        for (const Ray &ray : rays) {
+        for (const Ray& ray : rays) {
             EXPECT_EQ(ray.position.x, -0.9);
             EXPECT_EQ(ray.direction.x, 0.5);
             EXPECT_EQ(ray.direction.y, 0);
@@ -160,11 +157,11 @@ TEST(LensBench, ThinBeamBehindAConvexLensMeetsAtTheThickLensBackFocus)
         {Convex, Convex, 0.3f, 0.1f, 1.8f},
         {Convex, Concave, 0.4f, 0.1f, 1.6f},
     };
-    for (const Lens &lens : lenses) {
+    for (const Lens& lens : lenses) {
         Bench bench(lens);
         bench.traceBeyond(rightVertex(lens) + 0.1);
         const double focus = backFocus(lens);
-        for (const Ray &ray : bench.bench.rays())
+        for (const Ray& ray : bench.bench.rays())
             EXPECT_NEAR(axisCrossing(ray.position, ray.direction), focus, 2e-3 * std::fabs(focus))
                 << lens.left << lens.right << " k " << lens.kLeft << " " << lens.kRight << " n " << lens.n;
     }
@@ -176,12 +173,12 @@ TEST(LensBench, ReverseRaysOfAConcaveLensMeetAtItsVirtualFocus)
         {Concave, Concave, 0.18f, 0.18f, 1.521f},
         {Concave, Flat, 0.3f, 0.2f, 1.7f},
     };
-    for (const Lens &lens : lenses) {
+    for (const Lens& lens : lenses) {
         Bench bench(lens);
         bench.traceBeyond(rightVertex(lens) + 0.1);
         const double focus = backFocus(lens);
         ASSERT_LT(focus, leftVertex(lens));
-        for (const Ray &ray : bench.bench.rays()) {
+        for (const Ray& ray : bench.bench.rays()) {
             const SpaceVector along = SpaceVector().difference(ray.reverseTo, ray.reverseFrom);
             EXPECT_NEAR(axisCrossing(ray.reverseFrom, along), focus, 2e-3 * std::fabs(focus));
             EXPECT_NEAR(along.length(), 50, 1e-9);
@@ -194,14 +191,14 @@ TEST(LensBench, InitialLensRefractsEachRayTwiceAndFocusesOuterRaysFirst)
 {
     Bench bench(initialLens, 0.5f);
     bench.traceBeyond(1.0);
-    const auto &rays = bench.bench.rays();
+    const auto& rays = bench.bench.rays();
     ASSERT_EQ(rays.size(), 6u);
     const SpaceVector before = rays[0].direction;
     bench.bench.traceRays(dt);
     EXPECT_FALSE(rays[0].direction.differs(before)) << "the ray bends after the lens";
     double lastCrossing = -infinity;
     for (std::size_t i = rays.size(); i-- > 0;) {
-        const Ray &ray = rays[i];
+        const Ray& ray = rays[i];
         EXPECT_FALSE(isZero(ray.leftNormalFrom));
         EXPECT_FALSE(isZero(ray.rightNormalFrom));
         EXPECT_NEAR(ray.direction.length(), 0.5, 1e-12);
@@ -226,7 +223,7 @@ TEST(LensBench, FlatSlabShiftsNoRayAndStoresNoMarks)
     bool sawGlassSpeed = false;
     for (int tick = 0; tick < 200; ++tick) {
         bench.bench.traceRays(dt);
-        for (const Ray &ray : bench.bench.rays()) {
+        for (const Ray& ray : bench.bench.rays()) {
             const double speed = ray.direction.length();
             const bool inside = ray.position.x >= -k && ray.position.x < k;
             EXPECT_NEAR(speed, inside ? 0.5 / n : 0.5, 1e-12);
@@ -236,7 +233,7 @@ TEST(LensBench, FlatSlabShiftsNoRayAndStoresNoMarks)
     EXPECT_TRUE(sawGlassSpeed);
     const double heights[] = {1.0 / 6, -1.0 / 6, 1.0 / 3, -1.0 / 3, 0.5, -0.5};
     for (std::size_t i = 0; i < 6; ++i) {
-        const Ray &ray = bench.bench.rays()[i];
+        const Ray& ray = bench.bench.rays()[i];
         EXPECT_GT(ray.position.x, k);
         EXPECT_NEAR(ray.position.y, heights[i], 1e-7);
         EXPECT_EQ(ray.direction.y, 0);
@@ -253,14 +250,14 @@ TEST(LensBench, IndexOneLetsEveryRayPassUndeviated)
         // Head-on at the flat side: no tangential part to refract.
         {Convex, Flat, 0.3f, 0.3f, 1.0f},
     };
-    for (const Lens &lens : lenses) {
+    for (const Lens& lens : lenses) {
         Bench bench(lens, 0.5f);
         std::vector<double> heights;
-        for (const Ray &ray : bench.bench.rays())
+        for (const Ray& ray : bench.bench.rays())
             heights.push_back(ray.position.y);
         bench.traceBeyond(1.0);
         for (std::size_t i = 0; i < heights.size(); ++i) {
-            const Ray &ray = bench.bench.rays()[i];
+            const Ray& ray = bench.bench.rays()[i];
             expectFinite(ray);
             EXPECT_NEAR(ray.direction.x, 0.5, 1e-9);
             EXPECT_NEAR(ray.direction.y, 0, 1e-9);
@@ -272,8 +269,7 @@ TEST(LensBench, IndexOneLetsEveryRayPassUndeviated)
 // An exact trace of a ray through the convex lens x = k y^2 - k (left),
 // x = k - k y^2 (right), |y| <= 1: straight lines between the surfaces,
 // Snell's law or total reflection at each.
-struct ExactRay
-{
+struct ExactRay {
     double x, y, dx, dy;  // a point and the unit direction
     bool inGlass = false;
     int reflections = 0;
@@ -345,16 +341,16 @@ TEST(LensBench, TotallyReflectedRaysFollowTheExactTraceOutOfTheLens)
     Bench bench({Convex, Convex, k, k, n}, 0.8f);
     for (int tick = 0; tick < 3000; ++tick) {
         bool allOut = true;
-        for (const Ray &ray : bench.bench.rays())
+        for (const Ray& ray : bench.bench.rays())
             allOut = allOut && ray.position.length() > 3.0;
         if (allOut)
             break;
         bench.bench.traceRays(dt);
     }
-    const auto &rays = bench.bench.rays();
+    const auto& rays = bench.bench.rays();
     ASSERT_EQ(rays.size(), 8u);
     for (std::size_t i = 0; i < rays.size(); ++i) {
-        const Ray &ray = rays[i];
+        const Ray& ray = rays[i];
         const double height = (i % 2 ? -1 : 1) * 0.2 * (i / 2 + 1);  // the beam of 4 pairs
         const ExactRay exact = exactTrace(height, k, n);
         expectFinite(ray);
@@ -378,14 +374,14 @@ TEST(LensBench, TheFirstRayLeavesEveryLensOnwardWithFiniteValues)
     // sliders it must pass the lens and go on to the right.
     for (int left : {Convex, Concave, Flat})
         for (int right : {Convex, Concave, Flat})
-            for (const Lens &extreme : {Lens{left, right, 0.5f, 0.5f, 2.0f}, Lens{left, right, 0.5f, 0.005f, 1.001f}}) {
+            for (const Lens& extreme : {Lens{left, right, 0.5f, 0.5f, 2.0f}, Lens{left, right, 0.5f, 0.005f, 1.001f}}) {
                 // The highest first ray: 0.22 of a beam of three pairs.
                 Bench bench(extreme, 0.66f);
                 ASSERT_NEAR(bench.bench.rays().front().position.y, 0.22, 1e-6);
                 bench.traceBeyond(1.0, 1000, true);
-                for (const Ray &ray : bench.bench.rays())
+                for (const Ray& ray : bench.bench.rays())
                     expectFinite(ray);
-                const Ray &first = bench.bench.rays().front();
+                const Ray& first = bench.bench.rays().front();
                 EXPECT_GT(first.direction.x, 0.2) << left << right << " n " << extreme.n;
             }
 }
@@ -395,7 +391,7 @@ TEST(LensBench, EachTracedTickAddsOnePathPoint)
     Bench bench(initialLens, 0.5f);
     for (int tick = 1; tick <= 3; ++tick) {
         bench.bench.traceRays(dt);
-        for (const Ray &ray : bench.bench.rays()) {
+        for (const Ray& ray : bench.bench.rays()) {
             ASSERT_EQ(ray.path.size(), static_cast<std::size_t>(tick));
             EXPECT_FALSE(ray.path.back().differs(ray.position));
         }

@@ -5,13 +5,11 @@
 
 #include <QImage>
 
-class RaylumClipboard : public ModelWindowTest
-{
-};
+class RaylumClipboard : public ModelWindowTest {};
 
 TEST_F(RaylumClipboard, CopiesThePictureOfTheBenchWhileRunning)
 {
-    QWidget &scene = control<QWidget>("scene");
+    QWidget& scene = control<QWidget>("scene");
     click(button("runButton"));
     tick(120);
     click(button("copyButton"));
@@ -21,7 +19,9 @@ TEST_F(RaylumClipboard, CopiesThePictureOfTheBenchWhileRunning)
     EXPECT_NE(copied.size(), window->size());
     EXPECT_EQ(button("runButton").text(), "Остановить");
 
-    const auto outline = [](QColor c) { return c.blue() > c.red() + 20 && c.blue() > c.green() + 20 && c.blue() < 160; };
+    const auto outline = [](QColor c) {
+        return c.blue() > c.red() + 20 && c.blue() > c.green() + 20 && c.blue() < 160;
+    };
     const auto path = [](QColor c) { return c.red() == c.green() && c.green() == c.blue() && c.red() < 150; };
     EXPECT_GT(countPixels(copied, outline), 100) << "no lens in the picture";
     EXPECT_GT(countPixels(copied, path), 200) << "no rays in the picture";

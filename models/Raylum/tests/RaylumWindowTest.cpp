@@ -14,18 +14,18 @@ namespace {
 
 const QString radiusPrefix = QStringLiteral(" сторона линзы с радиусом кривизны R = ");
 
-void sendMouse(QWidget &widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+void sendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
 {
     QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, Qt::NoModifier);
     QApplication::sendEvent(&widget, &event);
 }
 
-void press(QWidget &widget, QPoint at, Qt::MouseButton button)
+void press(QWidget& widget, QPoint at, Qt::MouseButton button)
 {
     sendMouse(widget, QEvent::MouseButtonPress, at, button, button);
 }
 
-void moveHeld(QWidget &widget, QPoint to, Qt::MouseButton held)
+void moveHeld(QWidget& widget, QPoint to, Qt::MouseButton held)
 {
     sendMouse(widget, QEvent::MouseMove, to, Qt::NoButton, held);
 }
@@ -35,12 +35,11 @@ bool isWhite(QColor c)
     return c == QColor(255, 255, 255);
 }
 
-} // namespace
+}  // namespace
 
-class RaylumWindow : public ModelWindowTest
-{
+class RaylumWindow : public ModelWindowTest {
 protected:
-    QWidget &scene() { return control<QWidget>("scene"); }
+    QWidget& scene() { return control<QWidget>("scene"); }
     int side() { return std::min(scene().width(), scene().height()); }
     QImage sceneImage() { return grabbedImage(scene()).convertToFormat(QImage::Format_RGB32); }
 
@@ -56,7 +55,7 @@ protected:
 
     // The leftmost column painted below the lens, where only the lens plane
     // line runs.
-    int lensPlaneColumn(const QImage &image)
+    int lensPlaneColumn(const QImage& image)
     {
         const int s = side();
         for (int x = 0; x < image.width(); ++x)
@@ -67,7 +66,7 @@ protected:
     }
 
     // The read-out box as the scene must paint it for a cross at the point.
-    QImage expectedReadOut(QPoint cross, const QString &text)
+    QImage expectedReadOut(QPoint cross, const QString& text)
     {
         QImage image(sceneImage().size(), QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -85,23 +84,21 @@ protected:
 TEST_F(RaylumWindow, StartsStoppedWithTheDefaultLens)
 {
     EXPECT_EQ(window->windowTitle(), "Квантикон - Геометрическая Оптика");
-    EXPECT_EQ(ownSlotSignatures(*window),
-              QStringList({"setLense()", "reset()", "replot()", "getSliders()", "startStopTimer()", "setNewCircuit(int)",
-                           "copyToClipboard()"}));
+    EXPECT_EQ(ownSlotSignatures(*window), QStringList({"setLense()", "reset()", "replot()", "getSliders()",
+                                                       "startStopTimer()", "setNewCircuit(int)", "copyToClipboard()"}));
     const QStringList surfaces{"Выпуклая", "Вогнутая", "Плоская"};
-    for (const char *name : {"leftSurfaceBox", "rightSurfaceBox"}) {
+    for (const char* name : {"leftSurfaceBox", "rightSurfaceBox"}) {
         EXPECT_EQ(comboItems(box(name)), surfaces);
         EXPECT_EQ(box(name).currentIndex(), 0);
     }
-    const struct
-    {
-        const char *name;
+    const struct {
+        const char* name;
         int minimum, maximum, value;
     } sliders[] = {{"leftCurvatureSlider", 5, 500, 180},
                    {"rightCurvatureSlider", 5, 500, 180},
                    {"beamSlider", 5, 800, 500},
                    {"indexSlider", 1000, 2000, 1521}};
-    for (const auto &s : sliders) {
+    for (const auto& s : sliders) {
         EXPECT_EQ(slider(s.name).minimum(), s.minimum) << s.name;
         EXPECT_EQ(slider(s.name).maximum(), s.maximum) << s.name;
         EXPECT_EQ(slider(s.name).value(), s.value) << s.name;
@@ -184,7 +181,7 @@ TEST_F(RaylumWindow, CheckBoxesShowAndHideTheirLayersWhileStopped)
 {
     runThroughTheLens();
     const QRect cross(0, 0, 20, 20);
-    auto count = [&](const std::function<bool(QColor)> &test) {
+    auto count = [&](const std::function<bool(QColor)>& test) {
         QImage image = sceneImage();
         QPainter(&image).fillRect(cross, Qt::white);
         return countPixels(image, test);

@@ -12,7 +12,7 @@ int channel(double value)
     return value > 255.0 ? 255 : static_cast<int>(value);
 }
 
-} // namespace
+}  // namespace
 
 BandColour bandColour(double wavelength, double value)
 {

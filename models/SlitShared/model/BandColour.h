@@ -2,8 +2,7 @@
 // The colour of the band over the plot: the light of the wavelength, from
 // red through green to violet, its brightness scaled by the band value.
 
-struct BandColour
-{
+struct BandColour {
     int red = 0;
     int green = 0;
     int blue = 0;

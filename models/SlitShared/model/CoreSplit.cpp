@@ -14,11 +14,10 @@ constexpr std::size_t smallestRange = 64;
 constexpr std::size_t mostThreads = 8;
 
 // Joins its threads however the calling thread leaves.
-struct JoinedThreads
-{
+struct JoinedThreads {
     ~JoinedThreads()
     {
-        for (std::thread &thread : threads)
+        for (std::thread& thread : threads)
             thread.join();
     }
     std::vector<std::thread> threads;
@@ -32,9 +31,9 @@ std::size_t usableCores()
     return static_cast<std::size_t>(std::max(CPU_COUNT(&cores), 1));
 }
 
-} // namespace
+}  // namespace
 
-void splitAcrossCores(std::size_t count, const std::function<void(std::size_t begin, std::size_t end)> &work)
+void splitAcrossCores(std::size_t count, const std::function<void(std::size_t begin, std::size_t end)>& work)
 {
     const std::size_t ranges = std::clamp<std::size_t>(count / smallestRange, 1, std::min(usableCores(), mostThreads));
     const auto bound = [count, ranges](std::size_t range) { return count * range / ranges; };
@@ -43,7 +42,7 @@ void splitAcrossCores(std::size_t count, const std::function<void(std::size_t be
     for (std::size_t range = 1; range < ranges; ++range) {
         try {
             started.threads.emplace_back(work, bound(range), bound(range + 1));
-        } catch (const std::system_error &) {
+        } catch (const std::system_error&) {
             work(bound(range), bound(range + 1));  // no thread to be had: done here
         }
     }

@@ -8,4 +8,4 @@
 // Calls work(begin, end) on consecutive ranges that together cover [0, count),
 // each range on its own core, the first on the calling thread. Returns when
 // every range is done.
-void splitAcrossCores(std::size_t count, const std::function<void(std::size_t begin, std::size_t end)> &work);
+void splitAcrossCores(std::size_t count, const std::function<void(std::size_t begin, std::size_t end)>& work);

@@ -9,9 +9,9 @@ namespace {
 
 constexpr double e = 2.718281828459045;
 
-} // namespace
+}  // namespace
 
-void ScreenScan::run(double halfWidth, int points, const Intensity &intensity, Band &band)
+void ScreenScan::run(double halfWidth, int points, const Intensity& intensity, Band& band)
 {
     points = std::clamp(points, 1, largestPointCount);
     keys_.clear();
@@ -33,7 +33,7 @@ void ScreenScan::run(double halfWidth, int points, const Intensity &intensity, B
     });
     for (std::size_t i = 0; i < keys_.size(); ++i) {
         const double value = values_[i];
-        double &slot = band[i + 1];
+        double& slot = band[i + 1];
         slot = std::log(value * 1e9 + e) - 1.0;
         keys_[i] *= 0.001;
         bandMax_ = std::max(bandMax_, slot);

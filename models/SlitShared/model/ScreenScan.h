@@ -7,8 +7,7 @@
 #include <functional>
 #include <vector>
 
-class ScreenScan
-{
+class ScreenScan {
 public:
     // Slot 0: the band's normaliser; slots 1, 2, ...: the value of each position.
     static constexpr int bandSlots = 2018;
@@ -22,11 +21,11 @@ public:
 
     // Scans [-halfWidth, halfWidth) at the point count (within 1 to
     // largestPointCount), writing the band's slots 0 to at most points + 1.
-    void run(double halfWidth, int points, const Intensity &intensity, Band &band);
+    void run(double halfWidth, int points, const Intensity& intensity, Band& band);
 
     // Positions in mm and the intensities there.
-    const std::vector<double> &keys() const { return keys_; }
-    const std::vector<double> &values() const { return values_; }
+    const std::vector<double>& keys() const { return keys_; }
+    const std::vector<double>& values() const { return values_; }
     double step() const { return step_; }
     double largestIntensity() const { return largestIntensity_; }
     // The largest band value, or 1 when the screen is dark.

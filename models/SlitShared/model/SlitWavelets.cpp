@@ -9,7 +9,7 @@ double waveNumber(double wavelength)
     return 6.28318524 / (wavelength * 0.001);
 }
 
-double intensityOf(const WaveletSum &sum, double wavelength)
+double intensityOf(const WaveletSum& sum, double wavelength)
 {
     return (sum.sine * sum.sine + sum.cosine * sum.cosine) / (wavelength * wavelength / 1e6);
 }
@@ -36,7 +36,7 @@ SlitSamples::SlitSamples(double centre, double width, double pitch)
     }
 }
 
-void SlitSamples::addWavelets(WaveletSum &sum, double x, double distanceSquared, double waveNumber) const
+void SlitSamples::addWavelets(WaveletSum& sum, double x, double distanceSquared, double waveNumber) const
 {
     static const bool avx512 = hasAvx512();
     static const bool avx2 = hasAvx2();

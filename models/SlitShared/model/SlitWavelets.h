@@ -6,8 +6,7 @@
 #include <vector>
 
 // The cosine and sine sums of the wavelets reaching one screen point.
-struct WaveletSum
-{
+struct WaveletSum {
     double cosine = 0.0;
     double sine = 0.0;
 };
@@ -16,22 +15,20 @@ struct WaveletSum
 double waveNumber(double wavelength);
 
 // The intensity of the summed wavelets, in the plot's unit.
-double intensityOf(const WaveletSum &sum, double wavelength);
+double intensityOf(const WaveletSum& sum, double wavelength);
 
 // The samples in vector lanes: positions and pitches, 0 for padding; count
 // a multiple of waveletLanes.
 constexpr std::size_t waveletLanes = 8;
-struct WaveletLanes
-{
-    const double *positions;
-    const double *pitches;
+struct WaveletLanes {
+    const double* positions;
+    const double* pitches;
     std::size_t count;
 };
 
 // The samples of the slit from centre - width/2 to centre + width/2: its
 // left edge and then every pitch while the sample stays below the right edge.
-class SlitSamples
-{
+class SlitSamples {
 public:
     SlitSamples(double centre, double width, double pitch);
 
@@ -42,7 +39,7 @@ public:
     // r = sqrt(distanceSquared + (x - p)^2) contributing pitch * cos(k r) / r
     // and pitch * sin(k r) / r; on the processor's widest vectors, equal to
     // the sum one sample after another to about 1e-13 of its size.
-    void addWavelets(WaveletSum &sum, double x, double distanceSquared, double waveNumber) const;
+    void addWavelets(WaveletSum& sum, double x, double distanceSquared, double waveNumber) const;
 
 private:
     // Padded to whole vectors by samples of pitch 0.
@@ -53,9 +50,8 @@ private:
 
 // The same sum on each instruction set, the same arithmetic in each; the
 // 256-bit one only where hasAvx2(), the 512-bit one only where hasAvx512().
-void sumWaveletsBaseline(const WaveletLanes &samples, double x, double distanceSquared, double waveNumber,
-                         WaveletSum &sum);
-void sumWaveletsAvx2(const WaveletLanes &samples, double x, double distanceSquared, double waveNumber,
-                     WaveletSum &sum);
-void sumWaveletsAvx512(const WaveletLanes &samples, double x, double distanceSquared, double waveNumber,
-                       WaveletSum &sum);
+void sumWaveletsBaseline(const WaveletLanes& samples, double x, double distanceSquared, double waveNumber,
+                         WaveletSum& sum);
+void sumWaveletsAvx2(const WaveletLanes& samples, double x, double distanceSquared, double waveNumber, WaveletSum& sum);
+void sumWaveletsAvx512(const WaveletLanes& samples, double x, double distanceSquared, double waveNumber,
+                       WaveletSum& sum);

@@ -20,16 +20,14 @@ constexpr double halfPiLow = 6.123233995736766e-17;
 constexpr double roundingShift = 6755399441055744.0;  // 1.5 * 2^52
 
 // sin and cos on [-π/4, π/4] to the last bits of a double.
-constexpr double s1 = -1.66666666666666324348e-01, s2 = 8.33333333332248946124e-03,
-                 s3 = -1.98412698298579493134e-04, s4 = 2.75573137070700676789e-06,
-                 s5 = -2.50507602534068634195e-08, s6 = 1.58969099521155010221e-10;
-constexpr double c1 = 4.16666666666666019037e-02, c2 = -1.38888888888741095749e-03,
-                 c3 = 2.48015872894767294178e-05, c4 = -2.75573143513906633035e-07,
-                 c5 = 2.08757232129817482790e-09, c6 = -1.13596475577881948265e-11;
+constexpr double s1 = -1.66666666666666324348e-01, s2 = 8.33333333332248946124e-03, s3 = -1.98412698298579493134e-04,
+                 s4 = 2.75573137070700676789e-06, s5 = -2.50507602534068634195e-08, s6 = 1.58969099521155010221e-10;
+constexpr double c1 = 4.16666666666666019037e-02, c2 = -1.38888888888741095749e-03, c3 = 2.48015872894767294178e-05,
+                 c4 = -2.75573143513906633035e-07, c5 = 2.08757232129817482790e-09, c6 = -1.13596475577881948265e-11;
 
 // Both of a phase of 0 to 2e8 rad: reduced by the nearest multiple n of π/2
 // to r in [-π/4, π/4], the quadrant n mod 4 choosing and turning the results.
-inline void sinCosLanes(const Lanes &phase, Lanes &sine, Lanes &cosine)
+inline void sinCosLanes(const Lanes& phase, Lanes& sine, Lanes& cosine)
 {
     const Lanes shifted = phase * twoOverPi + roundingShift;
     const Lanes n = shifted - roundingShift;
@@ -47,8 +45,7 @@ inline void sinCosLanes(const Lanes &phase, Lanes &sine, Lanes &cosine)
     cosine = ((quadrant + 1) & 2) != 0 ? -cosineBase : cosineBase;
 }
 
-void sumWaveletLanes(const WaveletLanes &samples, double x, double distanceSquared, double waveNumber,
-                     WaveletSum &sum)
+void sumWaveletLanes(const WaveletLanes& samples, double x, double distanceSquared, double waveNumber, WaveletSum& sum)
 {
     Lanes cosines = {}, sines = {};
     for (std::size_t i = 0; i < samples.count; i += laneCount) {
@@ -70,4 +67,4 @@ void sumWaveletLanes(const WaveletLanes &samples, double x, double distanceSquar
     }
 }
 
-} // namespace
+}  // namespace

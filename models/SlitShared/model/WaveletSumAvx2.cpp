@@ -11,17 +11,16 @@ namespace {
 
 typedef double Lanes __attribute__((vector_size(32)));
 
-inline void sqrtLanes(const Lanes &in, Lanes &out)
+inline void sqrtLanes(const Lanes& in, Lanes& out)
 {
     out = reinterpret_cast<Lanes>(_mm256_sqrt_pd(reinterpret_cast<__m256d>(in)));
 }
 
-} // namespace
+}  // namespace
 
 #include "WaveletKernel.h"
 
-void sumWaveletsAvx2(const WaveletLanes &samples, double x, double distanceSquared, double waveNumber,
-                     WaveletSum &sum)
+void sumWaveletsAvx2(const WaveletLanes& samples, double x, double distanceSquared, double waveNumber, WaveletSum& sum)
 {
     sumWaveletLanes(samples, x, distanceSquared, waveNumber, sum);
 }

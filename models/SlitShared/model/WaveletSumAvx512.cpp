@@ -11,17 +11,17 @@ namespace {
 
 typedef double Lanes __attribute__((vector_size(64)));
 
-inline void sqrtLanes(const Lanes &in, Lanes &out)
+inline void sqrtLanes(const Lanes& in, Lanes& out)
 {
     out = reinterpret_cast<Lanes>(_mm512_maskz_sqrt_pd(0xFF, reinterpret_cast<__m512d>(in)));
 }
 
-} // namespace
+}  // namespace
 
 #include "WaveletKernel.h"
 
-void sumWaveletsAvx512(const WaveletLanes &samples, double x, double distanceSquared, double waveNumber,
-                       WaveletSum &sum)
+void sumWaveletsAvx512(const WaveletLanes& samples, double x, double distanceSquared, double waveNumber,
+                       WaveletSum& sum)
 {
     sumWaveletLanes(samples, x, distanceSquared, waveNumber, sum);
 }

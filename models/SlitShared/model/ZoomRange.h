@@ -3,8 +3,7 @@
 // zoomed by a factor of 1.1 per wheel step and kept within 1 µm to 1e7 µm,
 // where the squares of the sum stay finite and the step of a recalculation
 // stays far above the resolution of the positions.
-class ZoomRange
-{
+class ZoomRange {
 public:
     static constexpr double initialHalfWidth = 100000.0;
     static constexpr double smallestHalfWidth = 1.0;

@@ -2,8 +2,7 @@
 // The models' wavelet sum written out one sample after another, with the
 // library's cos and sin: what the vectorised sums must equal.
 
-struct ScalarSum
-{
+struct ScalarSum {
     double cosine = 0.0;
     double sine = 0.0;
     int samples = 0;

@@ -13,8 +13,7 @@ constexpr double panelPhase = 6.0;
 // the one before.
 constexpr double expansionRatio = 1e-4;
 
-struct GaussLegendre
-{
+struct GaussLegendre {
     std::array<double, nodeCount> nodes{};
     std::array<double, nodeCount> weights{};
 
@@ -42,8 +41,7 @@ struct GaussLegendre
     }
 };
 
-struct Geometry
-{
+struct Geometry {
     double x, k, distance;
 
     double r(double p) const { return std::hypot(x - p, distance); }
@@ -57,7 +55,7 @@ struct Geometry
 };
 
 // Gauss–Legendre panels over [from, to], where the phase is monotonic.
-std::complex<double> byPanels(const Geometry &g, double from, double to)
+std::complex<double> byPanels(const Geometry& g, double from, double to)
 {
     static const GaussLegendre rule;
     if (!(to > from))
@@ -78,7 +76,7 @@ std::complex<double> byPanels(const Geometry &g, double from, double to)
 // Integrated by parts thrice: sum over n of (-1)^n (1/i)^(n+1) [h_n e^{iφ}]
 // from the first edge to the second, with h_0 = (1/r) / φ', h_n = h_{n-1}' / φ'
 // and φ' = -k u / r, u = x - p.
-std::complex<double> byEdgeWaves(const Geometry &g, double from, double to)
+std::complex<double> byEdgeWaves(const Geometry& g, double from, double to)
 {
     const auto edge = [&g](double p) {
         const double u = g.x - p, r = g.r(p), k = g.k;
@@ -91,13 +89,13 @@ std::complex<double> byEdgeWaves(const Geometry &g, double from, double to)
     return edge(to) - edge(from);
 }
 
-bool edgeWavesConverge(const Geometry &g, double p)
+bool edgeWavesConverge(const Geometry& g, double p)
 {
     const double u = g.x - p;
     return g.r(p) / (g.k * u * u) < expansionRatio;
 }
 
-} // namespace
+}  // namespace
 
 std::complex<double> slitAmplitude(double x, double centre, double width, double wavelength, double distance)
 {

@@ -14,10 +14,10 @@ void SlitWindowTest::SetUp()
     clock.start();
     QObject::connect(plot, &QCustomPlot::afterReplot, plot, [this] { ++replots; });
     // The model is a widget of its own, never shown, that owns the timer.
-    QTimer *recalcTimer = nullptr;
-    for (QWidget *widget : QApplication::allWidgets())
+    QTimer* recalcTimer = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
         if (!recalcTimer)
-            recalcTimer = widget->findChild<QTimer *>(QStringLiteral("recalcTimer"), Qt::FindDirectChildrenOnly);
+            recalcTimer = widget->findChild<QTimer*>(QStringLiteral("recalcTimer"), Qt::FindDirectChildrenOnly);
     ASSERT_NE(recalcTimer, nullptr);
     QObject::connect(recalcTimer, &QTimer::timeout, plot, [this] {
         ++recalculations;
@@ -33,7 +33,7 @@ bool SlitWindowTest::waitRecalculation(int timeoutMilliseconds)
     return pumpUntil([&] { return recalculations > before; }, timeoutMilliseconds);
 }
 
-void SlitWindowTest::toggle(QCheckBox &box)
+void SlitWindowTest::toggle(QCheckBox& box)
 {
     QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(10, box.height() / 2));
 }
@@ -41,7 +41,7 @@ void SlitWindowTest::toggle(QCheckBox &box)
 double SlitWindowTest::curveAt(double key) const
 {
     double best = 0.0, distance = INFINITY;
-    for (const QCPGraphData &point : curve())
+    for (const QCPGraphData& point : curve())
         if (std::fabs(point.key - key) < distance) {
             distance = std::fabs(point.key - key);
             best = point.value;

@@ -12,8 +12,7 @@
 
 #include <vector>
 
-class SlitWindowTest : public ModelWindowTest
-{
+class SlitWindowTest : public ModelWindowTest {
 protected:
     void SetUp() override;
 
@@ -23,7 +22,7 @@ protected:
     qint64 lastRecalculationAt() const { return lastRecalculation; }
 
     // A click on the check box's text, as a user gives it.
-    static void toggle(QCheckBox &box);
+    static void toggle(QCheckBox& box);
 
     std::vector<QCPGraphData> curve() const { return graphPoints(*plot->graph(0)); }
     // The curve's value nearest to the key (mm).
@@ -31,7 +30,7 @@ protected:
     // The colour at the middle of the band over the key (mm).
     QColor bandAt(double key);
 
-    QCustomPlot *plot = nullptr;
+    QCustomPlot* plot = nullptr;
     QElapsedTimer clock;
     int replots = 0;
     int recalculations = 0;

@@ -18,7 +18,7 @@ ScreenScan::Band filledBand()
 }
 
 // The slots written by the scan: 0 and then a run from 1.
-int writtenSlots(const ScreenScan::Band &band)
+int writtenSlots(const ScreenScan::Band& band)
 {
     int count = 0;
     for (double value : band)
@@ -26,15 +26,16 @@ int writtenSlots(const ScreenScan::Band &band)
     return count;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ScreenScan, PositionsRunFromMinusWInStepsAndStayBelowW)
 {
     for (int points : {50, 333, 500, 1999, 2000}) {
         ScreenScan scan;
         ScreenScan::Band band = filledBand();
-        scan.run(100000.0, points, [](double, double) { return 1e-9; }, band);
-        const auto &keys = scan.keys();
+        scan.run(
+            100000.0, points, [](double, double) { return 1e-9; }, band);
+        const auto& keys = scan.keys();
         ASSERT_GE(keys.size(), static_cast<std::size_t>(points)) << points;
         ASSERT_LE(keys.size(), static_cast<std::size_t>(points) + 1) << points;
         EXPECT_DOUBLE_EQ(keys.front(), -100.0);  // mm
@@ -51,7 +52,8 @@ TEST(ScreenScan, BandHoldsLogarithmicValuesAndTheirLargestAsNormaliser)
     ScreenScan::Band band = filledBand();
     // Intensity 0 at the centre, (e^2 - e) * 1e-9 at the left edge.
     const double edge = (std::exp(2.0) - std::exp(1.0)) * 1e-9;
-    scan.run(1000.0, 4, [edge](double x, double) { return x < -999.0 ? edge : 0.0; }, band);
+    scan.run(
+        1000.0, 4, [edge](double x, double) { return x < -999.0 ? edge : 0.0; }, band);
     ASSERT_EQ(scan.keys().size(), 4u);
     EXPECT_NEAR(band[1], 1.0, 1e-12);  // ln(e^2) - 1
     EXPECT_NEAR(band[3], 0.0, 1e-15);  // ln(e) - 1
@@ -63,7 +65,8 @@ TEST(ScreenScan, DarkScreenGivesZerosAndNormaliserOne)
 {
     ScreenScan scan;
     ScreenScan::Band band = filledBand();
-    scan.run(100000.0, 500, [](double, double) { return 0.0; }, band);
+    scan.run(
+        100000.0, 500, [](double, double) { return 0.0; }, band);
     EXPECT_EQ(band[0], 1.0);
     for (std::size_t j = 1; j <= scan.keys().size(); ++j)
         ASSERT_NEAR(band[j], 0.0, 1e-15) << j;
@@ -98,7 +101,8 @@ TEST(ScreenScan, ScansAtTheZoomBoundsStayWithinTheBand)
         for (int points : {50, 2000}) {
             ScreenScan scan;
             ScreenScan::Band band = filledBand();
-            scan.run(halfWidth, points, [](double x, double) { return 1e-9 / (1.0 + x * x); }, band);
+            scan.run(
+                halfWidth, points, [](double x, double) { return 1e-9 / (1.0 + x * x); }, band);
             EXPECT_LE(scan.keys().size(), static_cast<std::size_t>(points) + 1);
             EXPECT_LE(writtenSlots(band), points + 2);
             for (std::size_t j = 0; j <= scan.keys().size(); ++j)

@@ -21,8 +21,8 @@ constexpr double distanceSquared = 6.4e11;  // 0.8 m
 int threadsOfThisProcess()
 {
     int count = 0;
-    DIR *tasks = opendir("/proc/self/task");
-    while (const dirent *entry = readdir(tasks))
+    DIR* tasks = opendir("/proc/self/task");
+    while (const dirent* entry = readdir(tasks))
         count += entry->d_name[0] != '.';
     closedir(tasks);
     return count;
@@ -33,21 +33,20 @@ double intensity(double cosine, double sine)
     return cosine * cosine + sine * sine;
 }
 
-} // namespace
+}  // namespace
 
 TEST(SlitWavelets, VectorSumsEqualTheScalarSumAcrossSlitsAndTheScreen)
 {
-    const struct
-    {
+    const struct {
         double centre, width, samples, wavelength;
     } slits[] = {
-        {-40.0, 20.0, 500, 494.1},       // the double slit's defaults
-        {60000.0, 40.0, 500, 381.8},     // 120 mm apart, the widest slits
-        {-0.1, 0.2, 500, 699.4},         // the narrowest
-        {0.0, 1000.0, 5231, 381.8},      // the widest single slit at the widest range
+        {-40.0, 20.0, 500, 494.1},    // the double slit's defaults
+        {60000.0, 40.0, 500, 381.8},  // 120 mm apart, the widest slits
+        {-0.1, 0.2, 500, 699.4},      // the narrowest
+        {0.0, 1000.0, 5231, 381.8},   // the widest single slit at the widest range
         {0.0, 280.0, 501, 560.0},
     };
-    for (const auto &s : slits) {
+    for (const auto& s : slits) {
         const double pitch = s.width / s.samples;
         const double k = waveNumber(s.wavelength);
         const SlitSamples samples(s.centre, s.width, pitch);
@@ -61,7 +60,8 @@ TEST(SlitWavelets, VectorSumsEqualTheScalarSumAcrossSlitsAndTheScreen)
             samples.addWavelets(dispatched, x, distanceSquared, k);
             const double exact = intensity(expected.cosine, expected.sine);
             EXPECT_NEAR(intensity(baseline.cosine, baseline.sine) / peak, exact / peak, 1e-9) << s.width << " " << x;
-            EXPECT_NEAR(intensity(dispatched.cosine, dispatched.sine) / peak, exact / peak, 1e-9) << s.width << " " << x;
+            EXPECT_NEAR(intensity(dispatched.cosine, dispatched.sine) / peak, exact / peak, 1e-9)
+                << s.width << " " << x;
             EXPECT_NEAR(baseline.cosine, expected.cosine, 1e-9 * std::sqrt(peak)) << s.width << " " << x;
             EXPECT_NEAR(baseline.sine, expected.sine, 1e-9 * std::sqrt(peak)) << s.width << " " << x;
             if (hasAvx2()) {
@@ -93,7 +93,8 @@ TEST(SlitWavelets, ScanSplitOverTheCoresCoversEveryPointOnceAndLeavesNoThread)
     }
     ScreenScan scan;
     ScreenScan::Band band;
-    scan.run(100000.0, 2000, [](double x, double) { return 1e-9 * (1.0 + std::cos(x)); }, band);
+    scan.run(
+        100000.0, 2000, [](double x, double) { return 1e-9 * (1.0 + std::cos(x)); }, band);
     EXPECT_EQ(threadsOfThisProcess(), threadsBefore);
     for (std::size_t j = 0; j < scan.keys().size(); ++j)
         ASSERT_NEAR(scan.values()[j], 1e-9 * (1.0 + std::cos(scan.keys()[j] * 1000.0)), 1e-18) << j;

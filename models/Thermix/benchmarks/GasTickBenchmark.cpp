@@ -14,7 +14,7 @@ GasModel defaultModel()
     return model;
 }
 
-void tickDriveCycling(benchmark::State &state)
+void tickDriveCycling(benchmark::State& state)
 {
     GasModel model = defaultModel();
     for (auto _ : state) {
@@ -24,14 +24,14 @@ void tickDriveCycling(benchmark::State &state)
     }
 }
 
-void tickAtRest(benchmark::State &state)
+void tickAtRest(benchmark::State& state)
 {
     GasModel model = defaultModel();
     for (auto _ : state)
         benchmark::DoNotOptimize(model.advance(GasModel::Diatomic, false));
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(tickDriveCycling)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(tickAtRest)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -10,12 +10,12 @@
 
 #include <cstdlib>
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     const MemoryGrowthRun run{"compression cycles", 50,
-                              [](QWidget &window) { click(*findControl<QPushButton>(window, "runButton")); },
-                              [](QWidget &window, int) {
-                                  auto *drive = findControl<QPushButton>(window, "driveButton");
+                              [](QWidget& window) { click(*findControl<QPushButton>(window, "runButton")); },
+                              [](QWidget& window, int) {
+                                  auto* drive = findControl<QPushButton>(window, "driveButton");
                                   if (drive->text() == QStringLiteral("Включить"))
                                       click(*drive);
                               }};

@@ -17,8 +17,7 @@ namespace {
 
 constexpr int ticksInAnHour = 60 * 60 * 20;
 
-class RecordedRun
-{
+class RecordedRun {
 public:
     explicit RecordedRun(int ticks) : plugin(modelPluginPath())
     {
@@ -27,10 +26,10 @@ public:
         window->show();
         timePlot = findControl<QCustomPlot>(*window, "timePlot");
         pvPlot = findControl<QCustomPlot>(*window, "pvPlot");
-        auto *drive = findControl<QPushButton>(*window, "driveButton");
+        auto* drive = findControl<QPushButton>(*window, "driveButton");
         click(*findControl<QPushButton>(*window, "runButton"));
         // Small plots while the hour runs: each tick replots both.
-        for (QCustomPlot *plot : {timePlot, pvPlot})
+        for (QCustomPlot* plot : {timePlot, pvPlot})
             plot->setFixedSize(200, 100);
         pumpEvents(50);
         for (int tick = 0; tick < ticks; ++tick) {
@@ -38,7 +37,7 @@ public:
                 click(*drive);
             QMetaObject::invokeMethod(window, "replot", Qt::DirectConnection);
         }
-        for (QCustomPlot *plot : {timePlot, pvPlot})
+        for (QCustomPlot* plot : {timePlot, pvPlot})
             plot->setFixedSize(1900, 750);
         pumpEvents(100);
         moveOnPlot(*pvPlot, plotPixel(*pvPlot, 5.0, 200000));
@@ -55,20 +54,25 @@ public:
 
 private:
     PluginLibrary plugin;
-    QWidget *window = nullptr;
-    QCustomPlot *timePlot = nullptr;
-    QCustomPlot *pvPlot = nullptr;
+    QWidget* window = nullptr;
+    QCustomPlot* timePlot = nullptr;
+    QCustomPlot* pvPlot = nullptr;
 };
 
-void replotBoth(benchmark::State &state)
+void replotBoth(benchmark::State& state)
 {
-    RecordedRun &run = SharedFixture::get<RecordedRun>(static_cast<int>(state.range(0)));
+    RecordedRun& run = SharedFixture::get<RecordedRun>(static_cast<int>(state.range(0)));
     for (auto _ : state)
         run.replotBoth();
     state.counters["time points"] = run.timePoints();
 }
 
-} // namespace
+}  // namespace
 
 // After a few seconds of run (the cost of the plots themselves) and after an hour.
-BENCHMARK(replotBoth)->Arg(100)->Arg(ticksInAnHour)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(replotBoth)
+    ->Arg(100)
+    ->Arg(ticksInAnHour)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

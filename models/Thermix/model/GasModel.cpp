@@ -43,8 +43,8 @@ GasModel::TickResult GasModel::advance(int gas, bool compressionOnly)
         x += dx;
         const double oldVolume = volume;
         volume += dV;
-        temperature += q * (timeStep * (cooling * (temperature - wallTemperature))
-                            - dV * gasConstant * temperature / oldVolume);
+        temperature +=
+            q * (timeStep * (cooling * (temperature - wallTemperature)) - dV * gasConstant * temperature / oldVolume);
         pressure = gasConstant * n * temperature / volume;
         if (x < turn) {
             dir = 1.0;

@@ -7,15 +7,13 @@
 // tick is 10000 steps of 1 us. The equation of state and the step use the
 // gas constant 8.3; the amount at rest is that of 100000 Pa and 300 K with
 // 8.314.
-class GasModel
-{
+class GasModel {
 public:
     // Gas kinds by the combo box's index.
     enum Gas { Monatomic = 0, Diatomic = 1, Polyatomic = 2 };
 
     // State at the end of a tick: what the plots and the table show.
-    struct Sample
-    {
+    struct Sample {
         double time;         // s
         double pressure;     // Pa
         double volume;       // m^3
@@ -23,8 +21,7 @@ public:
     };
 
     // What a tick did besides integrating.
-    struct TickResult
-    {
+    struct TickResult {
         Sample state;
         bool driveTurnedOff;  // the drive switched itself off during the tick
     };
@@ -56,11 +53,11 @@ public:
     bool driveOn() const { return drive; }
 
     // Used from the next tick on.
-    void setParameters(const GasParameters &values) { parameters = values; }
+    void setParameters(const GasParameters& values) { parameters = values; }
 
     // The piston position as a fraction of the cylinder length; the scene
     // reads it at every paint.
-    const double &position() const { return x; }
+    const double& position() const { return x; }
     // -1 moving in (compression), +1 moving out.
     double direction() const { return dir; }
     Sample state() const { return {time, pressure, volume, temperature}; }

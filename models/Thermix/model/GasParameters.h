@@ -2,8 +2,7 @@
 
 // The four parameters of the gas model in single precision, scaled from the
 // integer positions of the window's sliders.
-struct GasParameters
-{
+struct GasParameters {
     float conductivity;      // wall heat conductance k, 0 to 10
     float pistonSpeed;       // u in cylinder lengths per second, 0.01 to 1
     float amountFactor;      // a, the amount of gas in multiples of n0, 0.01 to 3

@@ -7,8 +7,7 @@
 // hundredth of the range, up to its upper end. Only volumes above zero get a
 // point. The pressures are those of the gas constant 8.314 for a temperature
 // taken with 8.3, so the curve lies 0.17 % above the point.
-struct IsothermPoint
-{
+struct IsothermPoint {
     double volume;    // ml
     double pressure;  // Pa
 };

@@ -11,8 +11,7 @@ namespace {
 // the amount at rest.
 constexpr double restPressure = 100000.0 * 8.3 / 8.314;
 
-class GasModelTest : public ::testing::Test
-{
+class GasModelTest : public ::testing::Test {
 protected:
     GasModelTest()
     {
@@ -115,8 +114,7 @@ TEST_F(GasModelTest, RatioOneTurnsAtOnceAndLeavesThePistonPut)
 
 TEST(GasParameters, SlidersScaleToTheirUnits)
 {
-    const struct
-    {
+    const struct {
         int k, u, a, r;
         GasParameters expected;
         double swept;
@@ -125,7 +123,7 @@ TEST(GasParameters, SlidersScaleToTheirUnits)
         {0, 10, 10, 10, {0.0f, 0.01f, 0.01f, 1.0f}, 0.0785398},
         {1000, 1000, 3000, 200, {10.0f, 1.0f, 3.0f, 20.0f}, 7.85398},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         const GasParameters p = GasParameters::fromSliders(c.k, c.u, c.a, c.r);
         EXPECT_FLOAT_EQ(p.conductivity, c.expected.conductivity);
         EXPECT_FLOAT_EQ(p.pistonSpeed, c.expected.pistonSpeed);
@@ -144,4 +142,4 @@ TEST_F(GasModelTest, HeatCapacitiesByGasIndex)
     EXPECT_EQ(GasModel::heatCapacity(3), 1.0);
 }
 
-} // namespace
+}  // namespace

@@ -4,8 +4,7 @@
 
 namespace {
 
-class ThermixClipboard : public ThermixTestWindow
-{
+class ThermixClipboard : public ThermixTestWindow {
 protected:
     QString copyAndRead()
     {
@@ -37,7 +36,7 @@ TEST_F(ThermixClipboard, CopiesWhileRunningHoldDecimalCommasOnly)
 
 TEST_F(ThermixClipboard, AFullTableStopsTheRunAndKeepsItsRows)
 {
-    QObject *table = window->findChild<QObject *>("clipboardTable");
+    QObject* table = window->findChild<QObject*>("clipboardTable");
     ASSERT_NE(table, nullptr);
     // Room for the header and about ten rows.
     const int capacity = header().size() + 10 * 40;
@@ -46,7 +45,7 @@ TEST_F(ThermixClipboard, AFullTableStopsTheRunAndKeepsItsRows)
     advance(30);
     EXPECT_EQ(button("runButton").text(), "Запустить");
     ASSERT_TRUE(pumpUntil([&] {
-        auto *box = window->findChild<QWidget *>("tableFullBox");
+        auto* box = window->findChild<QWidget*>("tableFullBox");
         return box && box->isVisible();
     }));
     // Every row up to the one that filled it.
@@ -58,7 +57,7 @@ TEST_F(ThermixClipboard, AFullTableStopsTheRunAndKeepsItsRows)
     EXPECT_NEAR(kept.back().time, 0.01 * kept.size(), 1e-9);
     advance(5);
     EXPECT_EQ(copyAndRead(), text);
-    window->findChild<QWidget *>("tableFullBox")->close();
+    window->findChild<QWidget*>("tableFullBox")->close();
 }
 
-} // namespace
+}  // namespace

@@ -6,11 +6,10 @@
 
 namespace {
 
-constexpr double R = 8.3;            // the model's gas constant
+constexpr double R = 8.3;                    // the model's gas constant
 constexpr double n0 = 3.148898093577099e-4;  // mol at 100000 Pa, 300 K in S L with 8.314
 
-class ThermixPhysics : public ThermixTestWindow
-{
+class ThermixPhysics : public ThermixTestWindow {
 protected:
     void chooseGas(int gas)
     {
@@ -21,14 +20,13 @@ protected:
 
 TEST_F(ThermixPhysics, AnInsulatedGasFollowsItsAdiabatThereAndBack)
 {
-    const struct
-    {
+    const struct {
         int gas;
         double cv;  // in units of R
     } gases[] = {{0, 1.5}, {1, 2.5}, {2, 3.0}};
     moveSlider(slider("conductivitySlider"), 0);
     moveSlider(slider("speedSlider"), 1000);
-    for (const auto &g : gases) {
+    for (const auto& g : gases) {
         SCOPED_TRACE(testing::Message() << "gas " << g.gas);
         chooseGas(g.gas);
         click(button("resetButton"));
@@ -40,12 +38,13 @@ TEST_F(ThermixPhysics, AnInsulatedGasFollowsItsAdiabatThereAndBack)
         const auto table = rows(copiedTable());
         ASSERT_GT(table.size(), 150u);
         const double gamma = 1 + 1 / g.cv;
-        const Row &first = table.front();
+        const Row& first = table.front();
         const double adiabat = first.pressure * std::pow(first.volume, gamma);
         double hottest = 0, smallest = 1e9;
-        for (const Row &row : table) {
+        for (const Row& row : table) {
             EXPECT_NEAR(row.pressure * std::pow(row.volume, gamma) / adiabat, 1.0, 1e-3) << row.time;
-            EXPECT_NEAR(row.temperature * std::pow(row.volume, gamma - 1) / (first.temperature * std::pow(first.volume, gamma - 1)),
+            EXPECT_NEAR(row.temperature * std::pow(row.volume, gamma - 1) /
+                            (first.temperature * std::pow(first.volume, gamma - 1)),
                         1.0, 1e-3)
                 << row.time;
             hottest = std::max(hottest, row.temperature);
@@ -60,12 +59,11 @@ TEST_F(ThermixPhysics, AnInsulatedGasFollowsItsAdiabatThereAndBack)
 
 TEST_F(ThermixPhysics, AfterACompressionTheExcessTemperatureDecaysExponentially)
 {
-    const struct
-    {
+    const struct {
         int conductivitySlider, amountSlider, gas;
     } cases[] = {{30, 1000, 1}, {30, 2000, 1}, {50, 1000, 0}, {20, 500, 2}};
     moveSlider(slider("speedSlider"), 1000);
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "k slider " << c.conductivitySlider << ", amount slider " << c.amountSlider
                                         << ", gas " << c.gas);
         moveSlider(slider("conductivitySlider"), c.conductivitySlider);
@@ -88,7 +86,7 @@ TEST_F(ThermixPhysics, AfterACompressionTheExcessTemperatureDecaysExponentially)
 
         // ln(T - 300) against t over the rows with the drive off: a line of
         // slope -1/tau.
-        const Row &start = table[compressed];
+        const Row& start = table[compressed];
         ASSERT_GT(start.temperature - 300, 5.0);
         double sumT = 0, sumY = 0, sumTT = 0, sumTY = 0;
         int count = 0;
@@ -104,9 +102,8 @@ TEST_F(ThermixPhysics, AfterACompressionTheExcessTemperatureDecaysExponentially)
         const double slope = (count * sumTY - sumT * sumY) / (count * sumTT - sumT * sumT);
         EXPECT_NEAR(-1 / slope, tau, tau * 5e-3);
         // And it is the same exponential throughout, not only on average.
-        const Row &later = table[compressed + static_cast<std::size_t>(count) - 1];
-        EXPECT_NEAR(later.temperature - 300,
-                    (start.temperature - 300) * std::exp(-(later.time - start.time) / tau),
+        const Row& later = table[compressed + static_cast<std::size_t>(count) - 1];
+        EXPECT_NEAR(later.temperature - 300, (start.temperature - 300) * std::exp(-(later.time - start.time) / tau),
                     0.01 + (later.temperature - 300) * 5e-3);
     }
 }
@@ -126,4 +123,4 @@ TEST_F(ThermixPhysics, GasAtRestReadsThePressureOfTheModelsGasConstant)
     }
 }
 
-} // namespace
+}  // namespace

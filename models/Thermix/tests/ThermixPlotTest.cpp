@@ -7,8 +7,7 @@
 
 namespace {
 
-class ThermixPlot : public ThermixTestWindow
-{
+class ThermixPlot : public ThermixTestWindow {
 protected:
     void SetUp() override
     {
@@ -24,7 +23,7 @@ protected:
     }
 
     // The isotherm's pressure at a volume, between its neighbouring points.
-    static double pressureAt(const std::vector<QCPGraphData> &curve, double volume)
+    static double pressureAt(const std::vector<QCPGraphData>& curve, double volume)
     {
         for (std::size_t i = 1; i < curve.size(); ++i) {
             if (curve[i].key >= volume) {
@@ -37,11 +36,11 @@ protected:
 
     // Checks the curve is the isotherm through the point: P V the same
     // everywhere, passing 8.314 / 8.3 above the point.
-    static void expectIsothermThrough(const std::vector<QCPGraphData> &curve, QPointF point)
+    static void expectIsothermThrough(const std::vector<QCPGraphData>& curve, QPointF point)
     {
         ASSERT_GT(curve.size(), 10u);
         const double pv = point.x() * point.y() * 8.314 / 8.3;
-        for (const QCPGraphData &p : curve) {
+        for (const QCPGraphData& p : curve) {
             EXPECT_GT(p.key, 0.0);
             EXPECT_NEAR(p.key * p.value, pv, pv * 1e-5) << p.key;
         }
@@ -126,8 +125,8 @@ TEST_F(ThermixPlot, LeftPressesSetTheCursorsOfTheReadoutAndTheirCrosses)
     EXPECT_NEAR(T, 320, 1);
     EXPECT_NEAR(P, 50000 + (320 - 280) / 170.0 * 500000, 3000);  // the right axis at that height
     EXPECT_EQ(label("infoLabel").text(),
-              "Левый курсор:\tT = " + fixed(T, 2) + " градусов К,\tP = " + fixed(P, 0) + " Па,\tt = " + fixed(t, 2)
-                  + " сек\t\tПравый курсор:\tP = " + fixed(pv.y(), 0) + " Па,\tV = " + fixed(pv.x(), 4) + " мл\t");
+              "Левый курсор:\tT = " + fixed(T, 2) + " градусов К,\tP = " + fixed(P, 0) + " Па,\tt = " + fixed(t, 2) +
+                  " сек\t\tПравый курсор:\tP = " + fixed(pv.y(), 0) + " Па,\tV = " + fixed(pv.x(), 4) + " мл\t");
 
     // A red cross of 30 px centred on each cursor.
     for (auto [plot, pixel] : {std::pair{&timePlot(), timePixel}, {&pvPlot(), pvPixel}}) {
@@ -146,7 +145,7 @@ TEST_F(ThermixPlot, LeftPressesSetTheCursorsOfTheReadoutAndTheirCrosses)
 
 TEST_F(ThermixPlot, TheWheelZoomsTheVerticalAxesOnly)
 {
-    for (QCustomPlot *plot : {&timePlot(), &pvPlot()}) {
+    for (QCustomPlot* plot : {&timePlot(), &pvPlot()}) {
         const QCPRange bottom = plot->xAxis->range(), left = plot->yAxis->range(), right = plot->yAxis2->range();
         wheelOnPlot(*plot, plotPixel(*plot, plot->xAxis->range().center(), plot->yAxis->range().center()), 240);
         EXPECT_EQ(plot->xAxis->range(), bottom);
@@ -174,4 +173,4 @@ TEST_F(ThermixPlot, TheTimeAxisFollowsTheRunningModel)
     EXPECT_EQ(timePlot().xAxis->range(), QCPRange(0, 5));
 }
 
-} // namespace
+}  // namespace

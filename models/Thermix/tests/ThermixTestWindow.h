@@ -14,11 +14,9 @@
 
 #include <vector>
 
-class ThermixTestWindow : public ModelWindowTest
-{
+class ThermixTestWindow : public ModelWindowTest {
 protected:
-    struct Row
-    {
+    struct Row {
         double time, pressure, volume, temperature;
     };
 
@@ -26,8 +24,8 @@ protected:
     // becomes a comma.
     static QString header() { return QStringLiteral("t, cек\tP, Па\tV, мл\tT, гр, К\n"); }
 
-    QCustomPlot &timePlot() { return control<QCustomPlot>("timePlot"); }
-    QCustomPlot &pvPlot() { return control<QCustomPlot>("pvPlot"); }
+    QCustomPlot& timePlot() { return control<QCustomPlot>("timePlot"); }
+    QCustomPlot& pvPlot() { return control<QCustomPlot>("pvPlot"); }
 
     // Ticks of the model delivered at once through the timer's slot.
     void advance(int ticks)
@@ -55,12 +53,12 @@ protected:
 
     // The rows of a copied table; each is checked for four cells with four
     // decimals after a comma.
-    static std::vector<Row> rows(const QString &table)
+    static std::vector<Row> rows(const QString& table)
     {
         static const QRegularExpression cells(
             QStringLiteral("^(-?\\d+,\\d{4})\\t(-?\\d+,\\d{4})\\t(-?\\d+,\\d{4})\\t(-?\\d+,\\d{4})$"));
         std::vector<Row> result;
-        for (const QString &line : tableRows(table, header(), cells)) {
+        for (const QString& line : tableRows(table, header(), cells)) {
             const QStringList c = line.split('\t');
             if (c.size() == 4)
                 result.push_back({cellNumber(c[0]), cellNumber(c[1]), cellNumber(c[2]), cellNumber(c[3])});
@@ -69,7 +67,7 @@ protected:
     }
 
     // A left drag on the plot from one pixel to another.
-    static void dragOnPlot(QCustomPlot &plot, QPoint from, QPoint to)
+    static void dragOnPlot(QCustomPlot& plot, QPoint from, QPoint to)
     {
         QMouseEvent press(QEvent::MouseButtonPress, from, plot.mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);

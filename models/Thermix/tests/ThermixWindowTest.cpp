@@ -5,8 +5,7 @@
 
 namespace {
 
-class ThermixWindow : public ThermixTestWindow
-{
+class ThermixWindow : public ThermixTestWindow {
 protected:
     // Fast strokes: the whole cylinder length per second, turning at half of it.
     void fastDrive()
@@ -43,15 +42,16 @@ TEST_F(ThermixWindow, StartsStoppedWithTheDriveOffAndTheCaptionsOfTheStartValues
     EXPECT_EQ(label("ratioLabel").text(), "Коэффициент сжатия, x5.0 раз");
     EXPECT_EQ(copiedTable(), header());
     EXPECT_EQ(header().at(3), QChar('c'));  // the Latin letter
-    for (QCustomPlot *plot : {&timePlot(), &pvPlot()}) {
+    for (QCustomPlot* plot : {&timePlot(), &pvPlot()}) {
         for (int g = 0; g < plot->graphCount(); ++g)
             EXPECT_TRUE(plot->graph(g)->data()->isEmpty());
     }
 
     // The cursors at zero in the first read-out.
     tick();
-    EXPECT_EQ(label("infoLabel").text(), "Левый курсор:\tT = 0.00 градусов К,\tP = 0 Па,\tt = 0.00 сек\t\t"
-                                         "Правый курсор:\tP = 0 Па,\tV = 0.0000 мл\t");
+    EXPECT_EQ(label("infoLabel").text(),
+              "Левый курсор:\tT = 0.00 градусов К,\tP = 0 Па,\tt = 0.00 сек\t\t"
+              "Правый курсор:\tP = 0 Па,\tV = 0.0000 мл\t");
     saveScreenshot("defaults");
 }
 
@@ -60,16 +60,16 @@ TEST_F(ThermixWindow, AtItsSmallestSizeEveryControlIsShownWholeAndApart)
     window->resize(window->minimumSize());
     ASSERT_TRUE(pumpUntil([&] { return window->size() == QSize(800, 600); }));
     const QRect inside(QPoint(0, 0), window->size());
-    std::vector<std::pair<const char *, QRect>> placed;
-    for (const char *name : {"timePlot", "pvPlot", "infoLabel", "driveButton", "compressionOnlyBox", "runButton",
-                             "copyButton", "resetButton", "conductivitySlider", "speedSlider", "amountSlider",
-                             "ratioSlider", "gasBox", "scene"}) {
-        QWidget &shown = control<QWidget>(name);
+    std::vector<std::pair<const char*, QRect>> placed;
+    for (const char* name :
+         {"timePlot", "pvPlot", "infoLabel", "driveButton", "compressionOnlyBox", "runButton", "copyButton",
+          "resetButton", "conductivitySlider", "speedSlider", "amountSlider", "ratioSlider", "gasBox", "scene"}) {
+        QWidget& shown = control<QWidget>(name);
         const QRect area(shown.mapTo(window, QPoint(0, 0)), shown.size());
         EXPECT_TRUE(shown.isVisible()) << name;
         EXPECT_FALSE(area.isEmpty()) << name;
         EXPECT_TRUE(inside.contains(area)) << name;
-        for (const auto &[other, otherArea] : placed)
+        for (const auto& [other, otherArea] : placed)
             EXPECT_FALSE(area.intersects(otherArea)) << name << " covers " << other;
         placed.emplace_back(name, area);
     }
@@ -77,11 +77,10 @@ TEST_F(ThermixWindow, AtItsSmallestSizeEveryControlIsShownWholeAndApart)
 
 TEST_F(ThermixWindow, SliderCaptionsFollowTheSliders)
 {
-    const struct
-    {
-        const char *slider;
+    const struct {
+        const char* slider;
         int value;
-        const char *label;
+        const char* label;
         QString caption;
     } cases[] = {
         {"conductivitySlider", 0, "conductivityLabel", "Теплопроводность стенок (0.00 ед.)"},
@@ -94,7 +93,7 @@ TEST_F(ThermixWindow, SliderCaptionsFollowTheSliders)
         {"ratioSlider", 10, "ratioLabel", "Коэффициент сжатия, x1.0 раз"},
         {"ratioSlider", 200, "ratioLabel", "Коэффициент сжатия, x20.0 раз"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         moveSlider(slider(c.slider), c.value);
         EXPECT_EQ(label(c.label).text(), c.caption);
     }
@@ -107,7 +106,7 @@ TEST_F(ThermixWindow, ResetAmountAndGasStopTheRunAndClearTheRecord)
         [this] { moveSlider(slider("amountSlider"), 2000); },
         [this] { chooseItem(box("gasBox"), 0); },
     };
-    for (const auto &action : actions) {
+    for (const auto& action : actions) {
         click(button("runButton"));
         click(button("driveButton"));
         advance(20);
@@ -159,7 +158,7 @@ TEST_F(ThermixWindow, ADriveCycleInTheRunningWindowEndsAtTheOuterEnd)
     EXPECT_NEAR(in.back().key, 7.85, 0.08);
     EXPECT_NEAR(out.front().key, 3.93, 0.08);
     EXPECT_NEAR(out.back().key, 7.85, 0.08);
-    for (const auto &p : in)
+    for (const auto& p : in)
         EXPECT_NEAR(p.key * p.value, 7.854 * 99831.61, 7.854 * 99831.61 * 4e-3) << p.key;
     tick(3);
     EXPECT_NEAR(lastVolume(), 7.854, 1e-3);  // at rest at the outer end
@@ -239,7 +238,7 @@ TEST_F(ThermixWindow, EscapeChangesNothing)
 
 TEST_F(ThermixWindow, TheSceneDrawsThePistonAtItsPosition)
 {
-    QWidget &scene = control<QWidget>("scene");
+    QWidget& scene = control<QWidget>("scene");
     EXPECT_EQ(scene.minimumSize(), QSize(400, 200));
     EXPECT_EQ(scene.maximumSize(), QSize(400, 263));
     const auto pistonColumns = [&] {
@@ -275,4 +274,4 @@ TEST_F(ThermixWindow, TheSceneDrawsThePistonAtItsPosition)
     saveScreenshot("compressed");
 }
 
-} // namespace
+}  // namespace

@@ -17,8 +17,7 @@
 
 namespace {
 
-class SlitsAtTwoThousandPoints
-{
+class SlitsAtTwoThousandPoints {
 public:
     explicit SlitsAtTwoThousandPoints(bool zigZag) : plugin(modelPluginPath())
     {
@@ -51,9 +50,9 @@ public:
     // other end of the value range from its neighbours.
     void zigZagOverFullHeight()
     {
-        QCPGraph *curve = plot->graph(0);
+        QCPGraph* curve = plot->graph(0);
         QVector<double> keys, values;
-        for (const QCPGraphData &point : *curve->data()) {
+        for (const QCPGraphData& point : *curve->data()) {
             keys.append(point.key);
             values.append(keys.size() % 2 ? plot->yAxis->range().upper * 0.99 : 0.0);
         }
@@ -62,12 +61,12 @@ public:
     }
 
     PluginLibrary plugin;
-    QWidget *window = nullptr;
-    QCustomPlot *plot = nullptr;
+    QWidget* window = nullptr;
+    QCustomPlot* plot = nullptr;
 };
 
 // One plug-in at a time: its application object is the process's.
-SlitsAtTwoThousandPoints &slits(bool zigZag)
+SlitsAtTwoThousandPoints& slits(bool zigZag)
 {
     static std::unique_ptr<SlitsAtTwoThousandPoints> instance;
     static int made = -1;
@@ -79,26 +78,26 @@ SlitsAtTwoThousandPoints &slits(bool zigZag)
     return *instance;
 }
 
-void BM_WindowRepaint(benchmark::State &state)
+void BM_WindowRepaint(benchmark::State& state)
 {
-    SlitsAtTwoThousandPoints &model = slits(false);
+    SlitsAtTwoThousandPoints& model = slits(false);
     for (auto _ : state)
         model.window->repaint();
     state.counters["plotWidth"] = model.plot->width();
     state.counters["plotHeight"] = model.plot->height();
 }
 
-void BM_ZigZagReplot(benchmark::State &state)
+void BM_ZigZagReplot(benchmark::State& state)
 {
-    SlitsAtTwoThousandPoints &model = slits(true);
+    SlitsAtTwoThousandPoints& model = slits(true);
     for (auto _ : state)
         model.plot->replot();
 }
 
 // A pointer move and the repaint it asks for.
-void BM_ZigZagPointerMove(benchmark::State &state)
+void BM_ZigZagPointerMove(benchmark::State& state)
 {
-    SlitsAtTwoThousandPoints &model = slits(true);
+    SlitsAtTwoThousandPoints& model = slits(true);
     int x = 100;
     for (auto _ : state) {
         x = x < 1800 ? x + 7 : 100;
@@ -107,7 +106,7 @@ void BM_ZigZagPointerMove(benchmark::State &state)
     }
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_WindowRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZigZagReplot)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-DoubleSlit::DoubleSlit(const DoubleSlitSetup &setup)
+DoubleSlit::DoubleSlit(const DoubleSlitSetup& setup)
     : setup_(setup),
       waveNumber_(waveNumber(setup.wavelength)),
       distanceSquared_(setup.screenDistance * setup.screenDistance),
@@ -11,7 +11,7 @@ DoubleSlit::DoubleSlit(const DoubleSlitSetup &setup)
 {
 }
 
-WaveletSum DoubleSlit::slitSum(const SlitSamples &slit, double x, double distanceSquared, double waveNumber)
+WaveletSum DoubleSlit::slitSum(const SlitSamples& slit, double x, double distanceSquared, double waveNumber)
 {
     WaveletSum sum;
     slit.addWavelets(sum, x, distanceSquared, waveNumber);
@@ -45,8 +45,8 @@ double DoubleSlit::fringeMeanAt(double x) const
 {
     const WaveletSum left = slitSum(left_, x, distanceSquared_, waveNumber_);
     const WaveletSum right = slitSum(right_, x, distanceSquared_, waveNumber_);
-    const double own = left.cosine * left.cosine + left.sine * left.sine + right.cosine * right.cosine
-                       + right.sine * right.sine;
+    const double own =
+        left.cosine * left.cosine + left.sine * left.sine + right.cosine * right.cosine + right.sine * right.sine;
     return own / (setup_.wavelength * setup_.wavelength / 1e6);
 }
 
@@ -65,14 +65,14 @@ double holeWidth(int value)
 int scale(int scaleIndex)
 {
     switch (scaleIndex) {
-    case 1:
-        return 10;
-    case 2:
-        return 100;
-    case 3:
-        return 1000;
-    default:
-        return 1;
+        case 1:
+            return 10;
+        case 2:
+            return 100;
+        case 3:
+            return 1000;
+        default:
+            return 1;
     }
 }
 
@@ -88,4 +88,4 @@ int limitedWidth(int widthValue, int periodValue, int scaleIndex)
     return widthValue;
 }
 
-} // namespace TwinslitSliders
+}  // namespace TwinslitSliders

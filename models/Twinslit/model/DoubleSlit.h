@@ -5,8 +5,7 @@
 
 #include "SlitWavelets.h"
 
-struct DoubleSlitSetup
-{
+struct DoubleSlitSetup {
     double screenDistance = 800000.0;  // L
     double spacing = 80.0;             // D, between the slits' centres
     double holeWidth = 20.0;           // d
@@ -15,13 +14,12 @@ struct DoubleSlitSetup
     bool rightOpen = false;            // the slit at +D/2
 };
 
-class DoubleSlit
-{
+class DoubleSlit {
 public:
     // Samples per slit width.
     static constexpr int samples = 500;
 
-    explicit DoubleSlit(const DoubleSlitSetup &setup);
+    explicit DoubleSlit(const DoubleSlitSetup& setup);
 
     // The intensity at screen position x.
     double intensityAt(double x) const;
@@ -37,7 +35,7 @@ public:
     double plottedIntensity(double x, double step) const;
 
 private:
-    static WaveletSum slitSum(const SlitSamples &slit, double x, double distanceSquared, double waveNumber);
+    static WaveletSum slitSum(const SlitSamples& slit, double x, double distanceSquared, double waveNumber);
 
     DoubleSlitSetup setup_;
     double waveNumber_;
@@ -56,4 +54,4 @@ int scale(int scaleIndex);
 double spacing(int periodValue, int scaleIndex);
 // The width slider's value that keeps d within D: the value itself while d <= D.
 int limitedWidth(int widthValue, int periodValue, int scaleIndex);
-} // namespace TwinslitSliders
+}  // namespace TwinslitSliders

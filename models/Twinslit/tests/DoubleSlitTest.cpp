@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double L = 800000.0;            // µm
+constexpr double L = 800000.0;                    // µm
 constexpr double wavelength = 840000.0 / 1700.0;  // nm, the default 494 nm
 constexpr double lambda = wavelength * 0.001;     // µm
 
@@ -39,7 +39,7 @@ double centralIntensity(double width)
 }
 
 // The position of the smallest (or largest) value within ±fraction of around.
-double extremumNear(const std::function<double(double)> &f, double around, double fraction, bool largest)
+double extremumNear(const std::function<double(double)>& f, double around, double fraction, bool largest)
 {
     const int steps = 4000;
     double best = around, bestValue = f(around);
@@ -54,7 +54,7 @@ double extremumNear(const std::function<double(double)> &f, double around, doubl
     return best;
 }
 
-} // namespace
+}  // namespace
 
 TEST(DoubleSlit, CentralIntensityOfOneAndOfTwoSlits)
 {
@@ -123,8 +123,8 @@ TEST(DoubleSlit, OneOpenSlitIsCentredOnItself)
             EXPECT_LT(intensity(centre + side * firstMinimum * 0.999) / intensity(centre), 2e-4) << side;
         // At the other slit's place, 30 mm off, its first side lobe.
         const double r = std::hypot(L, spacing), phase = M_PI * width * (spacing / r) / lambda;
-        EXPECT_NEAR(intensity(-centre) / intensity(centre),
-                    std::pow(std::sin(phase) / phase, 2) * std::pow(L / r, 2), 0.001);
+        EXPECT_NEAR(intensity(-centre) / intensity(centre), std::pow(std::sin(phase) / phase, 2) * std::pow(L / r, 2),
+                    0.001);
     }
 }
 
@@ -172,7 +172,7 @@ TEST(DoubleSlit, ValuesStayFiniteAcrossTheZoomRange)
 namespace {
 
 // The mean of the point values over [x - step/2, x + step/2], sampled finely.
-double sampledMean(const DoubleSlit &slits, double x, double step, int samples)
+double sampledMean(const DoubleSlit& slits, double x, double step, int samples)
 {
     double sum = 0.0;
     for (int i = 0; i < samples; ++i)
@@ -183,8 +183,7 @@ double sampledMean(const DoubleSlit &slits, double x, double step, int samples)
 // The period and contrast a reader measures off the plotted points within
 // the envelope's central lobe, the points divided by the envelope, the two
 // slits' own intensities as physics gives them.
-struct PlottedFringes
-{
+struct PlottedFringes {
     double period = 0.0;    // µm, 0 where fewer than three crossings show
     double contrast = 0.0;  // (max - min) / (max + min)
     double step = 0.0;
@@ -196,15 +195,16 @@ PlottedFringes readFringes(double spacing, double halfWidth, int points)
     const DoubleSlit slits(setup(spacing, width, true, true));
     ScreenScan scan;
     ScreenScan::Band band;
-    scan.run(halfWidth, points, [&slits](double x, double step) { return slits.plottedIntensity(x, step); }, band);
+    scan.run(
+        halfWidth, points, [&slits](double x, double step) { return slits.plottedIntensity(x, step); }, band);
 
     std::vector<double> xs, ratios;
     for (std::size_t j = 0; j < scan.keys().size(); ++j) {
         const double x = scan.keys()[j] * 1000.0;
         if (std::fabs(x) > 0.7 * lambda * L / width)
             continue;
-        const double own = std::norm(slitAmplitude(x, -spacing / 2, width, lambda, L))
-                           + std::norm(slitAmplitude(x, spacing / 2, width, lambda, L));
+        const double own = std::norm(slitAmplitude(x, -spacing / 2, width, lambda, L)) +
+                           std::norm(slitAmplitude(x, spacing / 2, width, lambda, L));
         xs.push_back(x);
         ratios.push_back(scan.values()[j] / (own / (wavelength * wavelength / 1e6)));
     }
@@ -224,7 +224,7 @@ PlottedFringes readFringes(double spacing, double halfWidth, int points)
     return read;
 }
 
-} // namespace
+}  // namespace
 
 TEST(DoubleSlit, PlottedFringesShowTheirTruePeriodOrNone)
 {
@@ -232,15 +232,13 @@ TEST(DoubleSlit, PlottedFringesShowTheirTruePeriodOrNone)
     // and the default spacing zoomed out; the fringe period λL/D runs from
     // twelve steps down to half a step. Where it spans three steps or more
     // the points show it, elsewhere they show the mean with no fringes.
-    const struct
-    {
+    const struct {
         double spacing;
         int notchesOut;
-    } cases[] = {{659.0, 0}, {800.0, 0}, {520.0, 0}, {100.0, 0}, {150.0, 0}, {200.0, 0}, {250.0, 0},
-                 {300.0, 0}, {400.0, 0}, {600.0, 0}, {700.0, 0}, {900.0, 0}, {1200.0, 0}, {2000.0, 0},
-                 {80.0, 0},  {80.0, 5},  {80.0, 10}, {80.0, 14}, {80.0, 18}, {80.0, 20}, {80.0, 22},
-                 {80.0, 25}, {80.0, 30}, {659.0, 20}};
-    for (const auto &c : cases) {
+    } cases[] = {{659.0, 0}, {800.0, 0}, {520.0, 0}, {100.0, 0}, {150.0, 0},  {200.0, 0},  {250.0, 0}, {300.0, 0},
+                 {400.0, 0}, {600.0, 0}, {700.0, 0}, {900.0, 0}, {1200.0, 0}, {2000.0, 0}, {80.0, 0},  {80.0, 5},
+                 {80.0, 10}, {80.0, 14}, {80.0, 18}, {80.0, 20}, {80.0, 22},  {80.0, 25},  {80.0, 30}, {659.0, 20}};
+    for (const auto& c : cases) {
         const double halfWidth = 100000.0 * std::pow(1.1, c.notchesOut);
         const PlottedFringes read = readFringes(c.spacing, halfWidth, 500);
         const double period = lambda * L / c.spacing;
@@ -277,8 +275,7 @@ TEST(TwinslitSliders, SpacingScaleAndWidthLimit)
     EXPECT_DOUBLE_EQ(TwinslitSliders::spacing(120000, 3), 120000.0);
     EXPECT_DOUBLE_EQ(TwinslitSliders::spacing(1001, 0), 1.001);
     EXPECT_DOUBLE_EQ(TwinslitSliders::holeWidth(20001), 20.001);
-    const struct
-    {
+    const struct {
         int width, period, scaleIndex, limited;
     } cases[] = {
         {40000, 30000, 0, 30000},   // d 40 > D 30: down to D
@@ -288,7 +285,7 @@ TEST(TwinslitSliders, SpacingScaleAndWidthLimit)
         {40000, 1000, 0, 1000},     // the slider's range clamps this value to 200
         {40000, 120000, 3, 40000},  // 1000x: nothing exceeds D
     };
-    for (const auto &c : cases)
+    for (const auto& c : cases)
         EXPECT_EQ(TwinslitSliders::limitedWidth(c.width, c.period, c.scaleIndex), c.limited)
             << c.width << " " << c.period << " " << c.scaleIndex;
 }
@@ -297,27 +294,26 @@ TEST(DoubleSlit, ScanAtTheMostPointsEqualsTheSumOneSampleAfterAnother)
 {
     // The defaults and the heaviest case (120 mm apart, the widest slits),
     // at 2000 points over the default and the widest range.
-    const struct
-    {
+    const struct {
         double spacing, width, halfWidth;
     } cases[] = {{80.0, 20.0, 100000.0}, {120000.0, 40.0, 100000.0}, {120000.0, 40.0, 1e7}, {1.0, 1.0, 1000.0}};
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         const DoubleSlit slits(setup(c.spacing, c.width, true, true));
         ScreenScan scan;
         ScreenScan::Band band;
-        scan.run(c.halfWidth, 2000, [&slits](double x, double step) { return slits.plottedIntensity(x, step); },
-                 band);
+        scan.run(
+            c.halfWidth, 2000, [&slits](double x, double step) { return slits.plottedIntensity(x, step); }, band);
         const double k = 6.28318524 / lambda, pitch = c.width / 500;
         std::vector<double> expected;
         for (std::size_t j = 0; j < scan.keys().size(); ++j) {
             const double x = scan.keys()[j] * 1000.0;
             const ScalarSum left = scalarSlitSum(x, -c.spacing / 2, c.width, pitch, L * L, k);
             const ScalarSum right = scalarSlitSum(x, c.spacing / 2, c.width, pitch, L * L, k);
-            const double own = std::hypot(left.cosine, left.sine) * std::hypot(left.cosine, left.sine)
-                               + std::hypot(right.cosine, right.sine) * std::hypot(right.cosine, right.sine);
+            const double own = std::hypot(left.cosine, left.sine) * std::hypot(left.cosine, left.sine) +
+                               std::hypot(right.cosine, right.sine) * std::hypot(right.cosine, right.sine);
             const double both = std::pow(left.cosine + right.cosine, 2) + std::pow(left.sine + right.sine, 2);
-            expected.push_back((slits.fringesUnresolvedAt(x, scan.step()) ? own : both)
-                               / (wavelength * wavelength / 1e6));
+            expected.push_back((slits.fringesUnresolvedAt(x, scan.step()) ? own : both) /
+                               (wavelength * wavelength / 1e6));
         }
         const double peak = *std::max_element(expected.begin(), expected.end());
         for (std::size_t j = 0; j < expected.size(); ++j)

@@ -21,11 +21,9 @@ double slitCentre(double width, double wavelength)
     return (width / L) * (width / L) / (wavelength * wavelength / 1e6);
 }
 
-} // namespace
+}  // namespace
 
-class TwinslitWindow : public SlitWindowTest
-{
-};
+class TwinslitWindow : public SlitWindowTest {};
 
 TEST_F(TwinslitWindow, StartsInItsDefaultStateWithDecimalPointsInARussianLocale)
 {
@@ -44,7 +42,7 @@ TEST_F(TwinslitWindow, StartsInItsDefaultStateWithDecimalPointsInARussianLocale)
     // Both slits closed: a flat zero curve of 500 points, a black band.
     const auto points = curve();
     ASSERT_EQ(points.size(), 500u);
-    for (const QCPGraphData &point : points)
+    for (const QCPGraphData& point : points)
         ASSERT_EQ(point.value, 0.0);
     EXPECT_EQ(bandAt(0.0), QColor(Qt::black));
     EXPECT_DOUBLE_EQ(plot->xAxis->range().lower, -100.0);
@@ -61,8 +59,8 @@ TEST_F(TwinslitWindow, StartsInItsDefaultStateWithDecimalPointsInARussianLocale)
     plot->replot();
     const QVector<QString> ticks = plot->xAxis->tickVectorLabels();
     ASSERT_FALSE(ticks.isEmpty());
-    EXPECT_TRUE(std::any_of(ticks.begin(), ticks.end(), [](const QString &t) { return t.contains('.'); }));
-    for (const QString &tick : ticks)
+    EXPECT_TRUE(std::any_of(ticks.begin(), ticks.end(), [](const QString& t) { return t.contains('.'); }));
+    for (const QString& tick : ticks)
         EXPECT_FALSE(tick.contains(',')) << tick.toStdString();
 }
 
@@ -99,7 +97,7 @@ TEST_F(TwinslitWindow, OpenSlitsGiveTheirPatternsAfterTheDebounce)
 
 TEST_F(TwinslitWindow, BurstOfChangesGivesOneRecalculationTwoHundredMillisecondsAfterTheLast)
 {
-    QSlider &width = slider("widthSlider");
+    QSlider& width = slider("widthSlider");
     const int before = recalculations;
     qint64 lastChange = 0;
     for (int value : {21000, 22000, 23000, 24000, 25000}) {
@@ -116,7 +114,7 @@ TEST_F(TwinslitWindow, WidthStaysWithinTheSpacing)
 {
     toggle(checkBox("leftHoleBox"));
     toggle(checkBox("rightHoleBox"));
-    QSlider &width = slider("widthSlider");
+    QSlider& width = slider("widthSlider");
     moveSlider(width, 40000);
     qint64 limitedAt = -1;
     QObject::connect(&width, &QSlider::valueChanged, plot, [&](int value) {
@@ -168,7 +166,7 @@ TEST_F(TwinslitWindow, MarkerFollowsThePointerWithoutThePlotsPressHandling)
 }
 
 // The bounds of the read-out's red pixels: those outside the cross's square.
-QRect readoutBounds(const QImage &image, QPoint cross)
+QRect readoutBounds(const QImage& image, QPoint cross)
 {
     QRect bounds;
     const QRect crossSquare(cross - QPoint(17, 17), QSize(35, 35));
@@ -185,7 +183,7 @@ TEST_F(TwinslitWindow, ReadOutStaysInsideThePlotBesideItsCrossAndOverTheBand)
     ASSERT_TRUE(waitRecalculation());
     const QRect rect = plot->axisRect()->rect();
     struct Place {
-        const char *name;
+        const char* name;
         QPoint pixel;
         bool left, above;
     };
@@ -196,7 +194,7 @@ TEST_F(TwinslitWindow, ReadOutStaysInsideThePlotBesideItsCrossAndOverTheBand)
         {"bottom right corner", QPoint(rect.right() - 5, rect.bottom() - 5), true, true},
         {"in the band", QPoint(rect.left() + rect.width() / 4, 10), false, false},
     };
-    for (const Place &place : places) {
+    for (const Place& place : places) {
         SCOPED_TRACE(place.name);
         moveOnPlot(*plot, place.pixel);
         const QRect text = readoutBounds(plot->grab().toImage(), place.pixel);
@@ -270,7 +268,7 @@ TEST_F(TwinslitWindow, WheelZoomsWithinItsBoundsAndSidewaysSwipesDoNot)
     toggle(checkBox("leftHoleBox"));
     toggle(checkBox("rightHoleBox"));
     moveSlider(slider("precisionSlider"), 2000);
-    for (const auto &[delta, bound] : {std::pair{-120, 1e4}, std::pair{120, 1e-3}}) {
+    for (const auto& [delta, bound] : {std::pair{-120, 1e4}, std::pair{120, 1e-3}}) {
         for (int i = 0; i < 300; ++i)
             wheelOnPlot(*plot, centre, delta);
         ASSERT_TRUE(waitRecalculation());
@@ -278,7 +276,7 @@ TEST_F(TwinslitWindow, WheelZoomsWithinItsBoundsAndSidewaysSwipesDoNot)
         const auto points = curve();
         EXPECT_GE(points.size(), 2000u);
         EXPECT_LE(points.size(), 2001u);
-        for (const QCPGraphData &point : points)
+        for (const QCPGraphData& point : points)
             ASSERT_TRUE(std::isfinite(point.value)) << point.key;
     }
 }
@@ -290,7 +288,7 @@ TEST_F(TwinslitWindow, ModelIsNoChildOfTheWindowItsPlotGoesOnceAndCloseIsRefused
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->close());
 
-    QCheckBox &left = checkBox("leftHoleBox");
+    QCheckBox& left = checkBox("leftHoleBox");
     EXPECT_EQ(window->childAt(left.mapTo(window, left.rect().center())), &left);
     int destroyed = 0;
     QObject::connect(plot, &QObject::destroyed, [&] { ++destroyed; });

@@ -10,7 +10,7 @@
 
 namespace {
 
-void realTimeTick(benchmark::State &state)
+void realTimeTick(benchmark::State& state)
 {
     const int circuit = static_cast<int>(state.range(0));
     const bool decayed = state.range(1) != 0;
@@ -30,14 +30,16 @@ void realTimeTick(benchmark::State &state)
         benchmark::DoNotOptimize(model.advance(circuit));
     state.SetLabel(std::string(circuit == CircuitModel::Capacitor ? "capacitor"
                                : circuit == CircuitModel::Coil    ? "coil"
-                                                                  : "oscillating")
-                   + (decayed ? ", decayed" : ", charging"));
+                                                                  : "oscillating") +
+                   (decayed ? ", decayed" : ", charging"));
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(realTimeTick)
     ->ArgsProduct({{CircuitModel::Capacitor, CircuitModel::Coil, CircuitModel::Oscillating}, {0, 1}})
-    ->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

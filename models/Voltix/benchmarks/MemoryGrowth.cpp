@@ -12,14 +12,14 @@
 
 #include <cstdlib>
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     const MemoryGrowthRun run{"oscillating circuit", 20,
-                              [](QWidget &window) {
+                              [](QWidget& window) {
                                   chooseItem(*findControl<QComboBox>(window, "circuitBox"), 3);
                                   click(*findControl<QPushButton>(window, "runButton"));
                               },
-                              [](QWidget &window, int tick) {
+                              [](QWidget& window, int tick) {
                                   if (tick % 250 == 0)
                                       click(*findControl<QPushButton>(window, "supplyButton"));
                               }};

@@ -21,13 +21,12 @@ constexpr int ticksInAnHour = 60 * 60 * 50;
 constexpr double tickSeconds = 0.02;
 constexpr double recordSeconds = ticksInAnHour * tickSeconds;
 
-class PlotFixture
-{
+class PlotFixture {
 public:
     PlotFixture() : plugin(modelPluginPath())
     {
         plugin.init();
-        QWidget *window = findModelWindow(plugin);
+        QWidget* window = findModelWindow(plugin);
         window->show();
         plot = findControl<QCustomPlot>(*window, "plot");
         plot->setFixedSize(1900, 750);
@@ -56,7 +55,7 @@ public:
         recordedPeriod = period;
     }
 
-    void replotEach(benchmark::State &state, double from, double to)
+    void replotEach(benchmark::State& state, double from, double to)
     {
         record(static_cast<int>(state.range(0)));
         plot->xAxis->setRange(from, to);
@@ -66,27 +65,31 @@ public:
 
 private:
     PluginLibrary plugin;
-    QCustomPlot *plot = nullptr;
+    QCustomPlot* plot = nullptr;
     int recordedPeriod = 0;
 };
 
-PlotFixture &fixture()
+PlotFixture& fixture()
 {
     return SharedFixture::get<PlotFixture>();
 }
 
-void liveWindow(benchmark::State &state)
+void liveWindow(benchmark::State& state)
 {
     fixture().replotEach(state, recordSeconds - 4.5, recordSeconds + 0.5);
 }
 
-void stoppedRecordZoomedOut(benchmark::State &state)
+void stoppedRecordZoomedOut(benchmark::State& state)
 {
     fixture().replotEach(state, 0, recordSeconds);
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(liveWindow)->Arg(40)->Arg(250)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(stoppedRecordZoomedOut)->Arg(40)->Arg(250)->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(stoppedRecordZoomedOut)
+    ->Arg(40)
+    ->Arg(250)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -2,8 +2,7 @@
 
 // The element values of a circuit, scaled from the integer positions of the
 // window's four element sliders.
-struct CircuitElements
-{
+struct CircuitElements {
     double voltage;      // source voltage in volts
     double secondValue;  // coil circuit: R2 in ohms; otherwise the capacitance in farads
     double inductance;   // in henries

@@ -16,14 +16,14 @@ bool settlesAfter(int step)
     return step % settleInterval == settleInterval - 1;
 }
 
-void settle(double &value)
+void settle(double& value)
 {
     constexpr double rest = 1e-200;
     if (std::abs(value) < rest)
         value = 0.0;
 }
 
-} // namespace
+}  // namespace
 
 void CircuitModel::reset()
 {
@@ -48,10 +48,14 @@ void CircuitModel::setElements(double sourceVoltage, double resistanceR, double 
 std::optional<CircuitModel::Sample> CircuitModel::advance(int circuit)
 {
     switch (circuit) {
-    case Capacitor: return advanceCapacitor();
-    case Coil: return advanceCoil();
-    case Oscillating: return advanceOscillating();
-    default: return std::nullopt;
+        case Capacitor:
+            return advanceCapacitor();
+        case Coil:
+            return advanceCoil();
+        case Oscillating:
+            return advanceOscillating();
+        default:
+            return std::nullopt;
     }
 }
 

@@ -5,16 +5,14 @@
 // The three transient circuits, integrated with a fixed time step from rest.
 // Circuit numbers follow the circuit combo box: 0 none, 1 capacitor with a
 // resistor, 2 coil with the resistors R1 and R2, 3 series oscillating circuit.
-class CircuitModel
-{
+class CircuitModel {
 public:
     enum Circuit { NoCircuit = 0, Capacitor = 1, Coil = 2, Oscillating = 3 };
 
     // State at the end of a tick: what the plot and the table show.
-    struct Sample
-    {
+    struct Sample {
         double time;
-        double voltage;          // across C (circuits 1 and 3) or L (circuit 2)
+        double voltage;  // across C (circuits 1 and 3) or L (circuit 2)
         double current;
         double resistorVoltage;  // across R2, circuit 2 only
     };

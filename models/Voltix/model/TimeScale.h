@@ -4,8 +4,7 @@
 
 // One item of the time-scale combo box: how far a tick advances the model and
 // which part of the time axis is shown around the model time t.
-struct TimeScale
-{
+struct TimeScale {
     int stepsPerTick;
     double back;   // the axis starts at t - back
     double ahead;  // and ends at t + ahead

@@ -22,7 +22,7 @@ constexpr double middle = (top + bottom) / 2;
 constexpr double right = 255;
 
 // Source on the left side, positive plate up.
-void drawSource(SchematicPainter &p, double x)
+void drawSource(SchematicPainter& p, double x)
 {
     p.source({x, middle}, Qt::Vertical, {x, top});
     p.label({x - 32, middle + 6}, QStringLiteral("V"));
@@ -32,7 +32,7 @@ void drawSource(SchematicPainter &p, double x)
 // A changeover key on the top wire: closed, it joins the chain to the source;
 // open, it joins the chain to the bottom wire past the source, so that the
 // circuit goes on with the source left out.
-void drawChangeoverKey(SchematicPainter &p, bool closed, double left)
+void drawChangeoverKey(SchematicPainter& p, bool closed, double left)
 {
     const QPointF pivot(145, top);
     const QPointF sourceContact(105, top);
@@ -49,7 +49,7 @@ void drawChangeoverKey(SchematicPainter &p, bool closed, double left)
     drawSource(p, left);
 }
 
-void drawCapacitorCircuit(SchematicPainter &p, bool closed)
+void drawCapacitorCircuit(SchematicPainter& p, bool closed)
 {
     drawChangeoverKey(p, closed, 45);
     p.resistor({200, top}, Qt::Horizontal);
@@ -58,7 +58,7 @@ void drawCapacitorCircuit(SchematicPainter &p, bool closed)
     p.label({right + 20, middle + 6}, QStringLiteral("C"));
 }
 
-void drawOscillatingCircuit(SchematicPainter &p, bool closed)
+void drawOscillatingCircuit(SchematicPainter& p, bool closed)
 {
     drawChangeoverKey(p, closed, 45);
     p.resistor({200, top}, Qt::Horizontal);
@@ -72,7 +72,7 @@ void drawOscillatingCircuit(SchematicPainter &p, bool closed)
 // Coil circuit: a plain key; R2 lies across the source behind the key, R1 and
 // the coil form the other branch, so the opened key leaves the coil to
 // discharge through R1 and R2.
-void drawCoilCircuit(SchematicPainter &p, bool closed)
+void drawCoilCircuit(SchematicPainter& p, bool closed)
 {
     const double left = 40;
     const double branch = 145;
@@ -98,7 +98,7 @@ void drawCoilCircuit(SchematicPainter &p, bool closed)
 }
 
 // No circuit chosen: the symbols the diagrams are made of.
-void drawSymbols(SchematicPainter &p)
+void drawSymbols(SchematicPainter& p)
 {
     p.text({20, 30}, QStringLiteral("Элементы цепей"), 15);
     const double left = 25, centre = 55, end = 85, textLeft = 102;
@@ -133,7 +133,7 @@ void drawSymbols(SchematicPainter &p)
     p.text({textLeft, y + 5}, QStringLiteral("катушка индуктивности"), 13);
 }
 
-bool paint(const QDir &folder, const QString &fileName, const std::function<void(SchematicPainter &)> &draw)
+bool paint(const QDir& folder, const QString& fileName, const std::function<void(SchematicPainter&)>& draw)
 {
     QImage image(pictureWidth, pictureHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -147,9 +147,9 @@ bool paint(const QDir &folder, const QString &fileName, const std::function<void
     return false;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
     if (argc != 2) {
@@ -157,12 +157,12 @@ int main(int argc, char **argv)
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const std::function<void(SchematicPainter &, bool)> circuits[] = {drawCapacitorCircuit, drawCoilCircuit,
-                                                                      drawOscillatingCircuit};
+    const std::function<void(SchematicPainter&, bool)> circuits[] = {drawCapacitorCircuit, drawCoilCircuit,
+                                                                     drawOscillatingCircuit};
     bool written = paint(folder, QStringLiteral("circ0.png"), drawSymbols);
     for (int circuit = 1; circuit <= 3; ++circuit)
         for (int closed = 0; closed <= 1; ++closed)
             written &= paint(folder, QStringLiteral("circ%1_%2.png").arg(circuit).arg(closed),
-                             [&](SchematicPainter &p) { circuits[circuit - 1](p, closed == 1); });
+                             [&](SchematicPainter& p) { circuits[circuit - 1](p, closed == 1); });
     return written ? 0 : 1;
 }

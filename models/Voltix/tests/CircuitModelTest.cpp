@@ -14,8 +14,7 @@ namespace {
 constexpr double dt = 1e-7;
 constexpr double V = 7.0;
 
-class CircuitModelTest : public ::testing::Test
-{
+class CircuitModelTest : public ::testing::Test {
 protected:
     CircuitModelTest()
     {
@@ -215,12 +214,11 @@ TEST_F(CircuitModelTest, SupplySwitchedOnDuringARunStartsTheTransientThen)
     EXPECT_NEAR(s.voltage, V * (1 - std::exp(-(s.time - switchedOn) / tau)), 1e-3);
 }
 
-} // namespace
+}  // namespace
 
 TEST(CircuitElements, SlidersScaleToVoltsFaradsHenriesAndOhms)
 {
-    const struct
-    {
+    const struct {
         int voltage, second, inductance, resistance;
         bool coil;
         CircuitElements expected;
@@ -230,9 +228,8 @@ TEST(CircuitElements, SlidersScaleToVoltsFaradsHenriesAndOhms)
         {0, 20, 10, 100, false, {0.0, 2e-7, 1e-4, 1.0}},        // the lower ends
         {1000, 2000, 1000, 10000, true, {10.0, 20.0, 1e-2, 100.0}},
     };
-    for (const auto &c : cases) {
-        const CircuitElements e =
-            CircuitElements::fromSliders(c.voltage, c.second, c.inductance, c.resistance, c.coil);
+    for (const auto& c : cases) {
+        const CircuitElements e = CircuitElements::fromSliders(c.voltage, c.second, c.inductance, c.resistance, c.coil);
         EXPECT_DOUBLE_EQ(e.voltage, c.expected.voltage);
         EXPECT_DOUBLE_EQ(e.secondValue, c.expected.secondValue);
         EXPECT_DOUBLE_EQ(e.inductance, c.expected.inductance);

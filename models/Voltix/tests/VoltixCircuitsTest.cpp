@@ -103,10 +103,10 @@ TEST_F(VoltixCircuits, OscillatingCircuitRingsAboutTheSupplyAndThenAboutZero)
     };
     auto voltage = points(0), current = points(1);
     ASSERT_EQ(current.size(), voltage.size());
-    for (const QCPGraphData &p : voltage)
+    for (const QCPGraphData& p : voltage)
         ASSERT_NEAR(p.value, freeVoltage(V, 0, 0, p.key), 0.05) << "t = " << p.key;
-    const auto highest = std::max_element(voltage.begin(), voltage.end(),
-                                          [](const QCPGraphData &a, const QCPGraphData &b) { return a.value < b.value; });
+    const auto highest = std::max_element(
+        voltage.begin(), voltage.end(), [](const QCPGraphData& a, const QCPGraphData& b) { return a.value < b.value; });
     EXPECT_GT(highest->value, 1.8 * V);  // about 2 pi sqrt(L C) = 1.33 ms a period
 
     click(button("supplyButton"));
@@ -137,10 +137,10 @@ TEST_F(VoltixCircuits, WithTheSupplyOffEveryPointIsZero)
         runCircuit(circuit, 2, false);
         tick(5);
         for (int g = 0; g < 3; ++g)
-            for (const QCPGraphData &p : points(g))
+            for (const QCPGraphData& p : points(g))
                 ASSERT_EQ(p.value, 0.0) << "graph " << g;
         EXPECT_EQ(points(2).empty(), circuit != 2);
     }
 }
 
-} // namespace
+}  // namespace

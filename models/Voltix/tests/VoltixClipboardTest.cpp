@@ -9,8 +9,7 @@ namespace {
 
 const QString header = QStringLiteral("t, секунд\tV, Вольт\tI, Ампер\n");
 
-class VoltixClipboard : public VoltixTestWindow
-{
+class VoltixClipboard : public VoltixTestWindow {
 protected:
     // The clipboard after a click on the copy button. The model goes on
     // while the clipboard is read; rowsAtCopy is its count of plotted rows
@@ -24,7 +23,7 @@ protected:
 
     // The rows after the header, each checked for three cells with 4 decimals
     // after a comma.
-    QStringList rows(const QString &table)
+    QStringList rows(const QString& table)
     {
         static const QRegularExpression row(QStringLiteral("^-?\\d+,\\d{4}\\t-?\\d+,\\d{4}\\t-?\\d+,\\d{4}$"));
         return tableRows(table, header, row);
@@ -36,7 +35,8 @@ protected:
         const auto voltage = points(0), current = points(1);
         QStringList lines;
         for (std::size_t i = 0; i < voltage.size(); ++i)
-            lines << tableCell(voltage[i].key) + '\t' + tableCell(voltage[i].value) + '\t' + tableCell(current[i].value);
+            lines << tableCell(voltage[i].key) + '\t' + tableCell(voltage[i].value) + '\t' +
+                         tableCell(current[i].value);
         return lines;
     }
 
@@ -83,4 +83,4 @@ TEST_F(VoltixClipboard, NegativeValuesKeepTheirSign)
     EXPECT_EQ(lines, plottedRows().mid(0, rowsAtCopy));
 }
 
-} // namespace
+}  // namespace

@@ -16,8 +16,7 @@ double voltagePenCoverage(QColor pixel)
     return std::max(0, pixel.green() - pixel.red()) / 180.0;
 }
 
-class VoltixCurve : public VoltixTestWindow
-{
+class VoltixCurve : public VoltixTestWindow {
 protected:
     void SetUp() override
     {
@@ -41,7 +40,7 @@ protected:
 
     // The median over the columns of the recorded curve of the pen's summed
     // coverage across the 7 V line: its width in pixels.
-    double voltageStrokeWidth(const QImage &screenshot)
+    double voltageStrokeWidth(const QImage& screenshot)
     {
         const auto p = points(0);
         const QPoint origin = plot->mapTo(window, QPoint(0, 0));
@@ -65,7 +64,7 @@ protected:
 
 TEST_F(VoltixCurve, LiveCurvesAreTwoPixelsWideAtEveryTimeScale)
 {
-    const char *scales[] = {"real-time", "1-200", "1-1000", "1-10000"};
+    const char* scales[] = {"real-time", "1-200", "1-1000", "1-10000"};
     for (int scale = 0; scale < 4; ++scale) {
         SCOPED_TRACE(scales[scale]);
         runFlatCurve(scale);
@@ -81,4 +80,4 @@ TEST_F(VoltixCurve, LiveCurvesAreTwoPixelsWideAtEveryTimeScale)
     }
 }
 
-} // namespace
+}  // namespace

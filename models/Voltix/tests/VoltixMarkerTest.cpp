@@ -9,7 +9,7 @@ namespace {
 
 // The read-out of a press at the pixel: the three axis coordinates in single
 // precision, fixed with 6 decimals.
-QString expectedReadout(const QCustomPlot &plot, QPoint pixel)
+QString expectedReadout(const QCustomPlot& plot, QPoint pixel)
 {
     const float t = static_cast<float>(plot.xAxis->pixelToCoord(pixel.x()));
     const float v = static_cast<float>(plot.yAxis->pixelToCoord(pixel.y()));
@@ -22,21 +22,19 @@ QString expectedReadout(const QCustomPlot &plot, QPoint pixel)
 
 // Pixels of the marker's red within the square around the point, or in the
 // whole plot without a point.
-int redPixels(QCustomPlot &plot, QPoint around = QPoint(-1, -1), int radius = 18)
+int redPixels(QCustomPlot& plot, QPoint around = QPoint(-1, -1), int radius = 18)
 {
-    const QRect area = around.x() < 0 ? QRect()
-                                      : QRect(around - QPoint(radius, radius), QSize(2 * radius, 2 * radius));
+    const QRect area = around.x() < 0 ? QRect() : QRect(around - QPoint(radius, radius), QSize(2 * radius, 2 * radius));
     return countPixels(grabbedImage(plot), isMarkerRed, area);
 }
 
 // The number in a cell of the read-out ("t = 1.000000 с").
-double value(const QString &readout, int cell)
+double value(const QString& readout, int cell)
 {
     return readout.section('\t', cell, cell).section(' ', 2, 2).toDouble();
 }
 
-class VoltixMarker : public VoltixTestWindow
-{
+class VoltixMarker : public VoltixTestWindow {
 protected:
     void SetUp() override
     {
@@ -135,4 +133,4 @@ TEST_F(VoltixMarker, AFarOffMarkerDrawsNothing)
     }
 }
 
-} // namespace
+}  // namespace

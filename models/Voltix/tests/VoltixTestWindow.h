@@ -9,8 +9,7 @@
 
 #include <vector>
 
-class VoltixTestWindow : public ModelWindowTest
-{
+class VoltixTestWindow : public ModelWindowTest {
 protected:
     void SetUp() override
     {
@@ -18,7 +17,7 @@ protected:
         findPlot();
     }
 
-    void start(const QString &workingDirectory)
+    void start(const QString& workingDirectory)
     {
         ModelWindowTest::start(workingDirectory);
         findPlot();
@@ -36,7 +35,7 @@ protected:
 
     std::vector<QCPGraphData> points(int graph) const { return graphPoints(*plot->graph(graph)); }
 
-    QCustomPlot *plot = nullptr;
+    QCustomPlot* plot = nullptr;
 
 private:
     void findPlot()

@@ -12,17 +12,17 @@ namespace {
 
 constexpr double dt = 1e-7;
 
-void expectRange(const QCPAxis *axis, double lower, double upper)
+void expectRange(const QCPAxis* axis, double lower, double upper)
 {
     EXPECT_NEAR(axis->range().lower, lower, 1e-12) << axis->label().toStdString();
     EXPECT_NEAR(axis->range().upper, upper, 1e-12) << axis->label().toStdString();
 }
 
-QStringList legendNames(const QCustomPlot &plot)
+QStringList legendNames(const QCustomPlot& plot)
 {
     QStringList names;
     for (int i = 0; i < plot.legend->itemCount(); ++i)
-        if (auto *item = qobject_cast<QCPPlottableLegendItem *>(plot.legend->item(i)))
+        if (auto* item = qobject_cast<QCPPlottableLegendItem*>(plot.legend->item(i)))
             names << item->plottable()->name();
     return names;
 }
@@ -53,9 +53,8 @@ TEST_F(VoltixWindow, StartsWithNoCircuitSupplyOffStoppedAndThePresets)
     EXPECT_EQ(box("voltageRangeBox").currentIndex(), 1);
     EXPECT_EQ(box("currentRangeBox").currentIndex(), 1);
 
-    const struct
-    {
-        const char *name;
+    const struct {
+        const char* name;
         int minimum, maximum, value;
         const char *label, *caption;
     } sliders[] = {
@@ -64,7 +63,7 @@ TEST_F(VoltixWindow, StartsWithNoCircuitSupplyOffStoppedAndThePresets)
         {"inductanceSlider", 10, 1000, 500, "inductanceLabel", "Индуктивность L = 5 мГн"},
         {"resistanceSlider", 100, 10000, 5000, "resistanceLabel", "Сопротивление R = 50.0 Ом"},
     };
-    for (const auto &s : sliders) {
+    for (const auto& s : sliders) {
         SCOPED_TRACE(s.name);
         EXPECT_EQ(slider(s.name).minimum(), s.minimum);
         EXPECT_EQ(slider(s.name).maximum(), s.maximum);
@@ -97,10 +96,10 @@ TEST_F(VoltixWindow, StartsWithNoCircuitSupplyOffStoppedAndThePresets)
         EXPECT_TRUE(plot->graph(g)->data()->isEmpty());
     EXPECT_EQ(plot->graph(2)->name(), "Напряжение на R2");
     // Only the vertical axes follow a drag or the wheel while no run is kept.
-    EXPECT_EQ(plot->axisRect()->rangeDragAxes(Qt::Horizontal), QList<QCPAxis *>());
-    EXPECT_EQ(plot->axisRect()->rangeDragAxes(Qt::Vertical), QList<QCPAxis *>({plot->yAxis, plot->yAxis2}));
+    EXPECT_EQ(plot->axisRect()->rangeDragAxes(Qt::Horizontal), QList<QCPAxis*>());
+    EXPECT_EQ(plot->axisRect()->rangeDragAxes(Qt::Vertical), QList<QCPAxis*>({plot->yAxis, plot->yAxis2}));
 
-    QLabel &picture = label("pictureLabel");
+    QLabel& picture = label("pictureLabel");
     EXPECT_EQ(picture.size(), QSize(300, 229));
     ASSERT_FALSE(picture.pixmap(Qt::ReturnByValue).isNull());
     EXPECT_EQ(picture.pixmap(Qt::ReturnByValue).size(), QSize(300, 229));
@@ -113,31 +112,44 @@ TEST_F(VoltixWindow, StartsWithNoCircuitSupplyOffStoppedAndThePresets)
 
 TEST_F(VoltixWindow, SlotsAreInTheirMetaObjectOrder)
 {
-    const QStringList expected = {"replot()",          "getSliders()",      "setTurnOnOff(bool)",
-                                  "setTurnOnOff()",    "startStopTimer()",  "setNewCircuit(int)",
-                                  "copyToClipboard()", "setXBox(int)",      "setYBox(int)",
-                                  "setY2Box(int)"};
+    const QStringList expected = {"replot()",         "getSliders()",       "setTurnOnOff(bool)", "setTurnOnOff()",
+                                  "startStopTimer()", "setNewCircuit(int)", "copyToClipboard()",  "setXBox(int)",
+                                  "setYBox(int)",     "setY2Box(int)"};
     EXPECT_EQ(ownSlotSignatures(*window), expected);
 }
 
 TEST_F(VoltixWindow, ChoosingACircuitEnablesItsControlsAndRenamesTheGraphs)
 {
-    const struct
-    {
+    const struct {
         int circuit;
         const char *voltageName, *currentName;
         QStringList legend;
         bool inductanceEnabled;
         const char *capacitanceCaption, *resistanceCaption;
     } cases[] = {
-        {1, "Напряжение на C", "Ток в цепи", {"Напряжение на C", "Ток в цепи"}, false, "Емкость C = 9 мкФ",
+        {1,
+         "Напряжение на C",
+         "Ток в цепи",
+         {"Напряжение на C", "Ток в цепи"},
+         false,
+         "Емкость C = 9 мкФ",
          "Сопротивление R = 50.0 Ом"},
-        {2, "Напряжение на L", "Ток через L", {"Напряжение на L", "Ток через L", "Напряжение на R2"}, true,
-         "Сопротивление R2 = 9.0 Ом", "Сопротивление R1 = 50.0 Ом"},
-        {3, "Напряжение на С", "Ток в цепи", {"Напряжение на С", "Ток в цепи"}, true, "Емкость C = 9 мкФ",
+        {2,
+         "Напряжение на L",
+         "Ток через L",
+         {"Напряжение на L", "Ток через L", "Напряжение на R2"},
+         true,
+         "Сопротивление R2 = 9.0 Ом",
+         "Сопротивление R1 = 50.0 Ом"},
+        {3,
+         "Напряжение на С",
+         "Ток в цепи",
+         {"Напряжение на С", "Ток в цепи"},
+         true,
+         "Емкость C = 9 мкФ",
          "Сопротивление R = 50.0 Ом"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.circuit);
         chooseItem(box("circuitBox"), c.circuit);
         tick();
@@ -173,7 +185,7 @@ TEST_F(VoltixWindow, ChoosingACircuitEnablesItsControlsAndRenamesTheGraphs)
     plot->xAxis->setRange(1, 2);
     chooseItem(box("circuitBox"), 0);
     tick();
-    for (const char *name : {"voltageSlider", "capacitanceSlider", "inductanceSlider", "resistanceSlider"})
+    for (const char* name : {"voltageSlider", "capacitanceSlider", "inductanceSlider", "resistanceSlider"})
         EXPECT_FALSE(slider(name).isEnabled()) << name;
     EXPECT_FALSE(button("supplyButton").isEnabled());
     EXPECT_FALSE(button("runButton").isEnabled());
@@ -184,7 +196,7 @@ TEST_F(VoltixWindow, ChoosingACircuitEnablesItsControlsAndRenamesTheGraphs)
 TEST_F(VoltixWindow, SupplyKeyTogglesAndThePictureFollows)
 {
     chooseItem(box("circuitBox"), 2);
-    QLabel &picture = label("pictureLabel");
+    QLabel& picture = label("pictureLabel");
     const QImage open = picture.pixmap(Qt::ReturnByValue).toImage();
     ASSERT_FALSE(open.isNull());
     click(button("supplyButton"));
@@ -209,7 +221,7 @@ TEST_F(VoltixWindow, MissingPictureFolderShowsNoPictureAndTheModelRuns)
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
     start(empty.path());
-    QLabel &picture = label("pictureLabel");
+    QLabel& picture = label("pictureLabel");
     EXPECT_TRUE(picture.pixmap(Qt::ReturnByValue).isNull());
     runCircuit(1, 3);
     EXPECT_TRUE(picture.pixmap(Qt::ReturnByValue).isNull());
@@ -220,13 +232,12 @@ TEST_F(VoltixWindow, MissingPictureFolderShowsNoPictureAndTheModelRuns)
 // Each scale: the model time a tick adds and the time window around it.
 TEST_F(VoltixWindow, TimeScalesSetTheStepsPerTickAndTheTimeWindow)
 {
-    const struct
-    {
+    const struct {
         int index;
         int steps;
         double back, ahead;
     } scales[] = {{0, 200000, 4.5, 0.5}, {1, 250, 0.0225, 0.0025}, {2, 50, 0.0045, 0.0005}, {3, 5, 0.00045, 0.00005}};
-    for (const auto &s : scales) {
+    for (const auto& s : scales) {
         SCOPED_TRACE(s.index);
         runCircuit(3, s.index);
         tick(3);
@@ -292,12 +303,12 @@ TEST_F(VoltixWindow, StopKeepsTheRecordAndTheNextStartBeginsAtRest)
     EXPECT_GT(points(0).back().value, 0.0);
 
     // The stopped record can be dragged and zoomed in time as well.
-    for (const auto &axes : {plot->axisRect()->rangeDragAxes(Qt::Horizontal),
-                             plot->axisRect()->rangeZoomAxes(Qt::Horizontal)})
-        EXPECT_EQ(axes, QList<QCPAxis *>({plot->xAxis}));
-    for (const auto &axes : {plot->axisRect()->rangeDragAxes(Qt::Vertical),
-                             plot->axisRect()->rangeZoomAxes(Qt::Vertical)})
-        EXPECT_EQ(axes, QList<QCPAxis *>({plot->yAxis, plot->yAxis2}));
+    for (const auto& axes :
+         {plot->axisRect()->rangeDragAxes(Qt::Horizontal), plot->axisRect()->rangeZoomAxes(Qt::Horizontal)})
+        EXPECT_EQ(axes, QList<QCPAxis*>({plot->xAxis}));
+    for (const auto& axes :
+         {plot->axisRect()->rangeDragAxes(Qt::Vertical), plot->axisRect()->rangeZoomAxes(Qt::Vertical)})
+        EXPECT_EQ(axes, QList<QCPAxis*>({plot->yAxis, plot->yAxis2}));
     const QCPRange before = plot->xAxis->range();
     const QPoint centre = plot->axisRect()->rect().center();
     wheelOnPlot(*plot, centre, -240);
@@ -310,8 +321,8 @@ TEST_F(VoltixWindow, StopKeepsTheRecordAndTheNextStartBeginsAtRest)
     ASSERT_GE(p.size(), 2u);
     EXPECT_NEAR(p[0].key, 5 * dt, 1e-15);
     EXPECT_EQ(p.back().value, 0.0);
-    EXPECT_EQ(plot->axisRect()->rangeDragAxes(Qt::Horizontal), QList<QCPAxis *>());
-    EXPECT_EQ(plot->axisRect()->rangeZoomAxes(Qt::Horizontal), QList<QCPAxis *>());
+    EXPECT_EQ(plot->axisRect()->rangeDragAxes(Qt::Horizontal), QList<QCPAxis*>());
+    EXPECT_EQ(plot->axisRect()->rangeZoomAxes(Qt::Horizontal), QList<QCPAxis*>());
 }
 
-} // namespace
+}  // namespace
