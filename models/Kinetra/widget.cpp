@@ -312,8 +312,13 @@ void widget::setNewCircuit(int ind, bool second, bool reset)
         for (int g = 0; g < 3; ++g)
             plot->graph(g)->data()->clear();
         plot->graph(1)->setVisible(look.secondGraphShown);
-        for (int g = 0; g < 3; ++g)
+        // The legend lists the shown graphs only, in their order.
+        plot->legend->clearItems();
+        for (int g = 0; g < 3; ++g) {
             plot->graph(g)->setName(look.graphNames[g]);
+            if (plot->graph(g)->visible())
+                plot->graph(g)->addToLegend();
+        }
         table->setHeader(look.tableHeader, QVector<int>(look.tableHeader.size(), 4));
         // A range that moves a slider's value emits its signals, which may
         // reset the system, and with it this choice, before the next range.

@@ -87,8 +87,10 @@ void plotWidget::paintEvent(QPaintEvent* event)
                             QStringLiteral(" мм     I * 10^10 = ") + QString::number(markerY * 1e10, 'f', 3) +
                             QStringLiteral(" ед.");
     const QFontMetrics metrics = painter.fontMetrics();
-    painter.drawText(readoutPlace(QSize(metrics.horizontalAdvance(readout) + 2, metrics.height())),
-                     Qt::AlignLeft | Qt::AlignVCenter, readout);
+    const QRect place = readoutPlace(QSize(metrics.horizontalAdvance(readout) + 2, metrics.height()));
+    // A light backing keeps the text readable where the curve runs under it.
+    painter.fillRect(place, QColor(255, 255, 255, 200));
+    painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, readout);
     drawMarkerCross(painter, *this, markerX, markerY);
 }
 

@@ -65,31 +65,38 @@ QRectF cornerArea(const QRect& axisArea, const QSize& size, Qt::Alignment corner
     return QRectF(left, top, size.width(), size.height());
 }
 
-void placeLegend(QCustomPlot& plot)
+// The legend's inset in the axis rect, or -1 where it is not a corner inset.
+int legendInset(QCustomPlot& plot)
 {
     QCPLegend* legend = plot.legend;
     QCPAxisRect* axisRect = plot.axisRect();
-    if (!legend || !legend->visible() || !axisRect)
-        return;
+    if (!legend || !axisRect)
+        return -1;
     QCPLayoutInset* insets = axisRect->insetLayout();
-    int index = -1;
     for (int i = 0; i < insets->elementCount(); ++i) {
         if (insets->elementAt(i) == legend)
-            index = i;
+            return insets->insetPlacement(i) == QCPLayoutInset::ipBorderAligned ? i : -1;
     }
-    if (index < 0 || insets->insetPlacement(index) != QCPLayoutInset::ipBorderAligned)
-        return;
+    return -1;
+}
 
-    const QSize size = legend->minimumOuterSizeHint();
-    const QRect axisArea = insets->rect();
-    const Qt::Alignment current = insets->insetAlignment(index);
-    int fewest = segmentsIn(plot, cornerArea(axisArea, size, current));
-    if (fewest == 0)
+// The corner with the fewest segments, the plot's own corner first among
+// equals: the place depends on the curves shown only, never on the way there.
+void placeLegend(QCustomPlot& plot, Qt::Alignment home)
+{
+    const int index = legendInset(plot);
+    if (index < 0 || !plot.legend->visible())
         return;
-    Qt::Alignment best = current;
+    QCPLayoutInset* insets = plot.axisRect()->insetLayout();
+    const QSize size = plot.legend->minimumOuterSizeHint();
+    const QRect axisArea = insets->rect();
+    int fewest = segmentsIn(plot, cornerArea(axisArea, size, home));
+    Qt::Alignment best = home;
     for (Qt::Alignment corner : {Qt::AlignTop | Qt::AlignRight, Qt::AlignTop | Qt::AlignLeft,
                                  Qt::AlignBottom | Qt::AlignRight, Qt::AlignBottom | Qt::AlignLeft}) {
-        if (corner == current)
+        if (fewest == 0)
+            break;
+        if (corner == home)
             continue;
         const int count = segmentsIn(plot, cornerArea(axisArea, size, corner));
         if (count < fewest) {
@@ -104,6 +111,20 @@ void placeLegend(QCustomPlot& plot)
 
 void keepLegendClearOfCurves(QCustomPlot& plot)
 {
-    plot.legend->setBrush(QColor(255, 255, 255, 150));
-    QObject::connect(&plot, &QCustomPlot::beforeReplot, &plot, [&plot] { placeLegend(plot); });
+    // Small and see-through: where no corner is free, the curves under it
+    // still show.
+    QCPLegend* legend = plot.legend;
+    legend->setBrush(QColor(255, 255, 255, 90));
+    legend->setBorderPen(QPen(QColor(0, 0, 0, 90)));
+    QFont font = plot.font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    legend->setFont(font);
+    legend->setIconSize(18, 8);
+    legend->setIconTextPadding(4);
+    legend->setRowSpacing(0);
+    legend->setMargins(QMargins(4, 2, 4, 2));
+    const int index = legendInset(plot);
+    const Qt::Alignment home =
+        index < 0 ? Qt::AlignTop | Qt::AlignRight : plot.axisRect()->insetLayout()->insetAlignment(index);
+    QObject::connect(&plot, &QCustomPlot::beforeReplot, &plot, [&plot, home] { placeLegend(plot, home); });
 }

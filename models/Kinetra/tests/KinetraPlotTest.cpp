@@ -110,4 +110,24 @@ TEST_F(KinetraPlot, WheelZoomsTheValueAxesOnly)
     EXPECT_LT(plot().yAxis2->range().size(), y2.size());
 }
 
+// The legend names the graphs a system shows, in their order, and no hidden
+// one, after every change of the system.
+TEST_F(KinetraPlot, LegendListsTheShownGraphsOnly)
+{
+    const auto names = [this] {
+        QStringList shown;
+        for (int i = 0; i < plot().legend->itemCount(); ++i)
+            shown << static_cast<QCPPlottableLegendItem*>(plot().legend->item(i))->plottable()->name();
+        return shown;
+    };
+    const QStringList pulley = {QStringLiteral("Координата левого груза"), QStringLiteral("Координата правого груза"),
+                                QStringLiteral("Вес блока с грузами P")};
+    const QStringList pendulum = {QStringLiteral("Координата оси маятника"), QStringLiteral("Сила натяжения нити P")};
+    EXPECT_EQ(names(), pulley);
+    choose(Pendulum);
+    EXPECT_EQ(names(), pendulum);
+    choose(Pulley);
+    EXPECT_EQ(names(), pulley);
+}
+
 }  // namespace

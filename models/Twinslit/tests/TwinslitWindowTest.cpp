@@ -225,6 +225,28 @@ TEST_F(TwinslitWindow, ReadOutStaysInsideThePlotBesideItsCrossAndOverTheBand)
     EXPECT_LT(std::abs(text.center().y() - moved.y() - 20), 10);
 }
 
+// Where the read-out lies over the fringes, its text stays on a light
+// backing: the curve does not run through it.
+TEST_F(TwinslitWindow, ReadOutStaysReadableOverTheCurve)
+{
+    toggle(checkBox("leftHoleBox"));
+    toggle(checkBox("rightHoleBox"));
+    ASSERT_TRUE(waitRecalculation());
+    const QRect rect = plot->axisRect()->rect();
+    // Left of the central fringes, so that the read-out reaches over them.
+    const QPoint cross(rect.center().x() - rect.width() / 8, rect.bottom() - rect.height() / 3);
+    const auto curve = [](QColor c) { return c.green() - c.red() > 50 && c.blue() < c.green(); };
+
+    moveOnPlot(*plot, cross);
+    const QImage image = plot->grab().toImage();
+    const QRect text = readoutBounds(image, cross);
+    ASSERT_GT(text.width(), 100);
+    EXPECT_EQ(countPixels(image, curve, text), 0);
+
+    moveOnPlot(*plot, QPoint(rect.left() + 30, rect.top() + 30));
+    EXPECT_GT(countPixels(plot->grab().toImage(), curve, text), 0) << "the curve runs where the read-out was";
+}
+
 TEST_F(TwinslitWindow, WheelZoomsWithinItsBoundsAndSidewaysSwipesDoNot)
 {
     const QPoint centre = plot->rect().center();
