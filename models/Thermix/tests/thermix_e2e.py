@@ -113,12 +113,15 @@ def whole_run():
     # A whole drive cycle: in to half the volume, back out, and the drive off.
     click(window, *DRIVE_BUTTON)
     wait_rows(window, "the compression", lambda r: last_volume(r) < 7)
+    # Near the isotherm the way back covers the way in, so the compression
+    # stroke is looked for while it is drawn.
+    wait_for("the compression stroke on the pressure-volume plot",
+             lambda: colour_pixels(window, PV_RECT, (0, 180, 40)) > 50)
     screenshot("thermix-compressing")
     cycle = wait_rows(window, "the piston back at the outer end",
                       lambda r: smallest_volume(r) < 4.1 and abs(last_volume(r) - FULL_VOLUME) < 1e-3)
     rest = wait_rows(window, "a second more of the run (twenty rows)", lambda r: len(r) >= len(cycle) + 20)
     check(last_volume(rest) == last_volume(cycle), "the drive turned itself off")
-    check(colour_pixels(window, PV_RECT, (0, 180, 40)) > 50, "the compression stroke on the pressure-volume plot")
     check(colour_pixels(window, PV_RECT, (40, 0, 180)) > 50, "the expansion stroke on the pressure-volume plot")
     screenshot("thermix-cycle")
 
