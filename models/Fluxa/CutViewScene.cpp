@@ -19,6 +19,15 @@ QPen linePen(const QColor& colour, qreal width)
     return QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
+// A grid label only where the view shows all of it: a line just past the
+// view's edge would otherwise show the tail of its number ("450" for "-450").
+void drawWholeLabel(QPainter& painter, QPoint baseline, const QString& text, QSize view)
+{
+    const QRect box = painter.fontMetrics().boundingRect(text).translated(baseline);
+    if (QRect(QPoint(0, 0), view).contains(box))
+        painter.drawText(baseline, text);
+}
+
 }  // namespace
 
 bool CutViewScene::Look::operator==(const Look& other) const
@@ -67,14 +76,14 @@ void CutViewScene::paint(QPainter& painter, const Look& look)
         painter.setPen(gridPen(v));
         const int x = int(half + side * v * 0.25f + xoff);
         painter.drawLine(x, int(3.5f * side), x, int(-2.5f * side));
-        painter.drawText(QPoint(x + 5, int(half) - 5), QString::number(v * 100.0f, 'f', 0));
+        drawWholeLabel(painter, QPoint(x + 5, int(half) - 5), QString::number(v * 100.0f, 'f', 0), look.size);
     }
     for (int i = 0; i < gridLines; ++i) {
         const float v = -12.0f + 0.5f * i;
         painter.setPen(gridPen(v));
         const int y = int(half - side * v * 0.25f);
         painter.drawLine(int(-2.5f * side + xoff), y, int(3.5f * side + xoff), y);
-        painter.drawText(QPoint(int(half + xoff) + 5, y - 5), QString::number(v * 100.0f, 'f', 0));
+        drawWholeLabel(painter, QPoint(int(half + xoff) + 5, y - 5), QString::number(v * 100.0f, 'f', 0), look.size);
     }
 
     // The cut lines.
