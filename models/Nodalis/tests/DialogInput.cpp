@@ -45,17 +45,129 @@ unsigned long transientFor(GtkWidget* window)
 
 }  // namespace
 
-void answerDialogs(const std::vector<DialogAnswer>& answers)
+DialogAnswers::DialogAnswers(std::vector<DialogAnswer> answers)
+    : answers_(std::move(answers)), source_(g_timeout_add(20, &DialogAnswers::look, this))
 {
-    std::string script;
-    for (const DialogAnswer& answer : answers) {
-        script += "until xdotool search --onlyvisible --name '^" + answer.title +
-                  "$' windowfocus --sync; do sleep 0.1; done; sleep 0.3;";
-        if (!answer.text.empty())
-            script += " xdotool type --delay 15 '" + answer.text + "';";
-        script += " sleep 0.2; xdotool key " + answer.keys + "; sleep 0.5;";
+}
+
+DialogAnswers::~DialogAnswers()
+{
+    g_source_remove(source_);
+    forget();
+}
+
+gboolean DialogAnswers::look(gpointer self)
+{
+    static_cast<DialogAnswers*>(self)->step();
+    return G_SOURCE_CONTINUE;
+}
+
+bool DialogAnswers::done() const
+{
+    return next_ == answers_.size() || (next_ + 1 == answers_.size() && keysSent_ && windowGone());
+}
+
+bool DialogAnswers::windowGone() const
+{
+    return !window_ || !gtk_widget_get_mapped(window_);
+}
+
+void DialogAnswers::forget()
+{
+    if (window_)
+        g_object_remove_weak_pointer(G_OBJECT(window_), reinterpret_cast<gpointer*>(&window_));
+    window_ = nullptr;
+}
+
+void DialogAnswers::step()
+{
+    if (next_ == answers_.size())
+        return;
+    if (*busy_) {
+        typedAt_ = g_get_monotonic_time();  // a wait for the field counts from xdotool's end
+        return;
     }
-    startInBackground({"sh", "-c", script});
+    if (keysSent_ && windowGone()) {
+        forget();
+        keysSent_ = false;
+        ++next_;
+        return;
+    }
+    if (window_ && windowGone())
+        forget();  // closed before its keys: waited for again
+    const DialogAnswer& answer = answers_[next_];
+    if (!window_) {
+        forEachMapped([&](GtkWidget* window) {
+            const char* title = gtk_window_get_title(GTK_WINDOW(window));
+            if (!window_ && !isTooltip(window) && answer.title == (title ? title : "")) {
+                window_ = window;
+                g_object_add_weak_pointer(G_OBJECT(window_), reinterpret_cast<gpointer*>(&window_));
+            }
+        });
+        if (!window_)
+            return;
+        focusAskedAt_ = 0;
+        typedAt_ = 0;
+        readyAt_ = 0;
+    }
+    if (keysSent_)
+        return;
+    GtkWindow* window = GTK_WINDOW(window_);
+    const gint64 now = g_get_monotonic_time();
+    if (!gtk_window_has_toplevel_focus(window)) {
+        // Without a window manager nobody else gives it the focus; asked
+        // again now and then in case the request came too early.
+        if (now - focusAskedAt_ > G_USEC_PER_SEC / 2) {
+            // Refused while the server has not made the window viewable yet.
+            GdkDisplay* display = gdk_display_get_default();
+            gdk_x11_display_error_trap_push(display);
+            XSetInputFocus(GDK_DISPLAY_XDISPLAY(display), gdk_x11_window_get_xid(gtk_widget_get_window(window_)),
+                           RevertToParent, CurrentTime);
+            gdk_x11_display_error_trap_pop_ignored(display);
+            focusAskedAt_ = now;
+        }
+        return;
+    }
+    if (!answer.text.empty()) {
+        GtkWidget* focus = gtk_window_get_focus(window);
+        if (!focus || !GTK_IS_ENTRY(focus))
+            return;
+        const std::string shown = gtk_entry_get_text(GTK_ENTRY(focus));
+        if (shown != answer.text) {
+            // Typed over a selection of everything; typed afresh when the
+            // last typing left something else and the field has been still
+            // for a while since.
+            if (typedAt_ == 0 || (shown == lastShown_ && now - typedAt_ > 2 * G_USEC_PER_SEC)) {
+                gtk_editable_select_region(GTK_EDITABLE(focus), 0, -1);
+                runXdotool({"type", "--delay", "15", answer.text});
+                typedAt_ = now;
+            } else if (shown != lastShown_) {
+                typedAt_ = now;
+            }
+            lastShown_ = shown;
+            readyAt_ = 0;
+            return;
+        }
+    }
+    // The file chooser drops a Return that follows the last typed key at
+    // once (its completion runs on a main-loop timeout then): the keys wait
+    // until the answer has stood for half a second of this loop, which runs
+    // those timeouts first, however slow the machine.
+    if (readyAt_ == 0)
+        readyAt_ = now;
+    if (now - readyAt_ < G_USEC_PER_SEC / 2)
+        return;
+    runXdotool({"key", answer.keys});
+    keysSent_ = true;
+}
+
+void DialogAnswers::runXdotool(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> argv{"xdotool"};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    *busy_ = true;
+    // The flag outlives the answerer should xdotool end after it.
+    startInBackground(argv, [busy = busy_] { *busy = false; });
 }
 
 DialogWatchdog::DialogWatchdog(unsigned seconds) : source_(g_timeout_add_seconds(seconds, &cancelDialogs, nullptr)) {}

@@ -1,8 +1,10 @@
 #pragma once
-// Input for modal dialogs and boxes, which nest the main loop: a script
-// started beside the test answers them, and a watchdog cancels what is left
-// open so that lost input fails a test instead of hanging it.
+// Input for modal dialogs and boxes, which nest the main loop: an answerer
+// on the main loop gives each window in turn real keys, and a watchdog
+// cancels what is left open so that lost input fails a test instead of
+// hanging it.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,12 +15,44 @@ namespace nodalis::test {
 
 struct DialogAnswer {
     std::string title;  // the window waited for
-    std::string text;   // typed, when not empty
+    std::string text;   // typed into its focused entry, when not empty
     std::string keys;   // pressed after the text
 };
 
-// Starts one script that answers the windows in turn and returns at once.
-void answerDialogs(const std::vector<DialogAnswer>& answers);
+// Answers the windows in turn while it lives, in the dialogs' nested loops
+// too: waits until the window of the next title is mapped, gives it the
+// input focus, types the text (xdotool) until its focused entry holds it,
+// presses the keys and waits until the window is gone. Each step waits for
+// the state it needs, however slow the machine.
+class DialogAnswers {
+public:
+    explicit DialogAnswers(std::vector<DialogAnswer> answers);
+    ~DialogAnswers();
+    DialogAnswers(const DialogAnswers&) = delete;
+    DialogAnswers& operator=(const DialogAnswers&) = delete;
+
+    // Whether every window was answered and is gone.
+    bool done() const;
+
+private:
+    static gboolean look(gpointer self);
+    void step();
+    bool windowGone() const;
+    void forget();
+    // Runs xdotool with the arguments; busy_ is true until it ends.
+    void runXdotool(const std::vector<std::string>& arguments);
+
+    std::vector<DialogAnswer> answers_;
+    std::size_t next_ = 0;
+    GtkWidget* window_ = nullptr;  // the window of the next answer, once mapped
+    bool keysSent_ = false;
+    gint64 focusAskedAt_ = 0;
+    std::string lastShown_;  // the focused entry's text at the last look
+    gint64 typedAt_ = 0;     // when it was last typed into or last changed
+    gint64 readyAt_ = 0;     // since when the answer has stood ready for its keys
+    std::shared_ptr<bool> busy_ = std::make_shared<bool>(false);
+    guint source_;
+};
 
 class DialogWatchdog {
 public:

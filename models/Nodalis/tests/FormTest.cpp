@@ -167,7 +167,7 @@ TEST_F(FormTest, StartWithSpeedZeroIsRefusedWithAWarning)
     {
         BoxTexts boxes;
         DialogWatchdog watchdog(60);
-        answerDialogs({{"Предупреждение", "", "Return"}});
+        const DialogAnswers answerer({{"Предупреждение", "", "Return"}});
         press(form->sbModelingStart);
         ASSERT_TRUE(pumpUntil([&] { return !boxes.texts().empty(); }, 60000));
         ASSERT_EQ(boxes.texts(), std::vector<std::string>{"Скорость волны должна быть положительной."});

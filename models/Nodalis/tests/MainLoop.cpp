@@ -79,10 +79,18 @@ int runPumping(const std::vector<std::string>& argv)
     return finished ? status : -1;
 }
 
-void startInBackground(const std::vector<std::string>& argv)
+void startInBackground(const std::vector<std::string>& argv, std::function<void()> ended)
 {
     g_child_watch_add(
-        spawn(argv), +[](GPid child, gint, gpointer) { g_spawn_close_pid(child); }, nullptr);
+        spawn(argv),
+        +[](GPid child, gint, gpointer data) {
+            auto* callback = static_cast<std::function<void()>*>(data);
+            if (*callback)
+                (*callback)();
+            delete callback;
+            g_spawn_close_pid(child);
+        },
+        new std::function<void()>(std::move(ended)));
 }
 
 }  // namespace nodalis::test

@@ -17,7 +17,7 @@ void settle();
 // Runs a program to its end while the main loop keeps running.
 int runPumping(const std::vector<std::string>& argv);
 // Starts a program and returns at once, for input to a nested loop (a modal
-// dialog) that the test's next call runs.
-void startInBackground(const std::vector<std::string>& argv);
+// dialog) that the test's next call runs; `ended` is called when it ends.
+void startInBackground(const std::vector<std::string>& argv, std::function<void()> ended = {});
 
 }  // namespace nodalis::test

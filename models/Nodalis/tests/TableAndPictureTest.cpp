@@ -59,7 +59,7 @@ public:
         std::vector<DialogAnswer> answers;
         for (const auto& [title, text] : steps)
             answers.push_back({title, text, "Return"});
-        answerDialogs(answers);
+        const DialogAnswers answerer(answers);
         press(button);
         EXPECT_TRUE(std::filesystem::exists(expected));
     }
@@ -196,22 +196,22 @@ TEST(ExportOverAnOldFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoOtherAndASuc
             std::filesystem::remove(fixture.file(name));
         std::ofstream(fixture.file(c.name), std::ios::binary) << old;
         {
-            DialogWatchdog watchdog(15);
+            DialogWatchdog watchdog(60);
             DialogsSeen dialogs;
             FileSizeLimit limit(32);
-            answerDialogs({{"Экспорт", c.name, "Return"}, {"Предупреждение", "", "Return"}});
+            const DialogAnswers answerer({{"Экспорт", c.name, "Return"}, {"Предупреждение", "", "Return"}});
             fixture.press(c.button);
-            ASSERT_TRUE(pumpUntil([&] { return dialogs.sightings().size() == 2 && !DialogsSeen::anyShown(); }, 15000));
+            ASSERT_TRUE(pumpUntil([&] { return dialogs.sightings().size() == 2 && !DialogsSeen::anyShown(); }, 60000));
             EXPECT_EQ(dialogs.sightings()[1].title, "Предупреждение") << c.name;
         }
         EXPECT_EQ(contents(fixture.file(c.name)), old) << c.name;
         EXPECT_EQ(namesIn(fixture.file("")), std::vector<std::string>{c.name});
 
-        DialogWatchdog watchdog(15);
-        answerDialogs({{"Экспорт", c.name, "Return"}});
+        DialogWatchdog watchdog(60);
+        const DialogAnswers answerer({{"Экспорт", c.name, "Return"}});
         fixture.press(c.button);
         ASSERT_TRUE(
-            pumpUntil([&] { return contents(fixture.file(c.name)) != old && !DialogsSeen::anyShown(); }, 15000));
+            pumpUntil([&] { return contents(fixture.file(c.name)) != old && !DialogsSeen::anyShown(); }, 60000));
         EXPECT_EQ(contents(fixture.file(c.name)).substr(0, c.newStart.size()), c.newStart) << c.name;
         EXPECT_EQ(namesIn(fixture.file("")), std::vector<std::string>{c.name});
     }
@@ -274,12 +274,12 @@ TEST(ExportDialogsTest, TheSaveDialogAndTheWarningAreTransientForTheProgramAndHi
     ExportFixture fixture("export-dialogs");
     ASSERT_TRUE(fixture.start());
     const SpeedButton* button = fixture.form->sbExportPicture;
-    DialogWatchdog watchdog(30);
+    DialogWatchdog watchdog(60);
     DialogsSeen dialogs;
     CancelAfterAMove cancel(dialogs, 3);
-    answerDialogs({{"Экспорт", "odd.xyz", "Return"}, {"Предупреждение", "", "Return"}});
+    const DialogAnswers answerer({{"Экспорт", "odd.xyz", "Return"}, {"Предупреждение", "", "Return"}});
     clickAfterTooltip(fixture, button);
-    ASSERT_TRUE(pumpUntil([&] { return dialogs.sightings().size() == 3 && !DialogsSeen::anyShown(); }, 30000));
+    ASSERT_TRUE(pumpUntil([&] { return dialogs.sightings().size() == 3 && !DialogsSeen::anyShown(); }, 60000));
     const std::vector<std::string> titles{"Экспорт", "Предупреждение", "Экспорт"};
     for (std::size_t n = 0; n < titles.size(); ++n) {
         EXPECT_EQ(dialogs.sightings()[n].title, titles[n]);

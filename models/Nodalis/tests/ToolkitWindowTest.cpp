@@ -20,11 +20,6 @@ namespace {
 
 const std::string kArtefacts = NODALIS_ARTEFACTS;
 
-void typeInto(const std::string& title, const std::string& text, const std::string& keys)
-{
-    answerDialogs({{title, text, keys}});
-}
-
 TEST(PictureCodecsTest, WritersByExtensionInAnyCase)
 {
     const std::string filter = PictureCodecs::filterString();
@@ -80,18 +75,21 @@ TEST(SaveDialogTest, DefaultExtensionForANameWithoutOneAndCancel)
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
 
-    typeInto("Экспорт", "table", "Return");
-    ASSERT_TRUE(dialog.execute(owner));
-    EXPECT_EQ(dialog.fileName(), folder + "/table.csv");
-
-    settle();  // the closed dialog's window gone from the server before the next is waited for
-    typeInto("Экспорт", "picture.bmp", "Return");
-    ASSERT_TRUE(dialog.execute(owner));
-    EXPECT_EQ(dialog.fileName(), folder + "/picture.bmp");
-
-    settle();
-    typeInto("Экспорт", "", "Escape");
-    EXPECT_FALSE(dialog.execute(owner));
+    const struct {
+        std::string text, keys;
+        bool accepted;
+        std::string fileName;
+    } cases[] = {{"table", "Return", true, folder + "/table.csv"},
+                 {"picture.bmp", "Return", true, folder + "/picture.bmp"},
+                 {"", "Escape", false, ""}};
+    for (const auto& c : cases) {
+        const DialogAnswers answerer({{"Экспорт", c.text, c.keys}});
+        ASSERT_EQ(dialog.execute(owner), c.accepted) << c.text;
+        EXPECT_TRUE(answerer.done()) << c.text;
+        if (c.accepted) {
+            EXPECT_EQ(dialog.fileName(), c.fileName);
+        }
+    }
     std::filesystem::current_path(previous);
 }
 
@@ -123,13 +121,10 @@ TEST(SpinBoxTest, TextThatIsNoNumberKeepsTheValueAndANumberBeyondTheRangeIsClamp
 TEST(MessageBoxTest, TheWarningReturnsWhenItsButtonIsPressed)
 {
     DialogWatchdog watchdog(60);
-    bool closedByTheKey = false;
-    typeInto("Предупреждение", "", "Return");
-    const gint64 start = g_get_monotonic_time();
+    const DialogAnswers answerer({{"Предупреждение", "", "Return"}});
     const Form owner(Form::Style::ToolWindow, 100, 100);
     MessageBox::warning(owner, "Невозможно определить формат сохраняемого изображения.");
-    closedByTheKey = g_get_monotonic_time() - start < 9 * G_USEC_PER_SEC;
-    EXPECT_TRUE(closedByTheKey);
+    EXPECT_TRUE(answerer.done()) << "closed by the watchdog, not by the key";
 }
 
 }  // namespace
