@@ -15,14 +15,22 @@ TimerTicks::TimerTicks(QWidget& window) : window_(window)
 bool TimerTicks::wait(int ticks, int timeoutMilliseconds)
 {
     // Counted when the tick arrives; handled once the pump returns.
-    const int wanted = count_ + ticks;
-    return pumpUntil([&] { return count_ >= wanted; }, timeoutMilliseconds);
+    limit_ = count_ + ticks;
+    const bool reached = pumpUntil([&] { return count_ >= limit_; }, timeoutMilliseconds);
+    limit_ = -1;
+    return reached;
 }
 
 bool TimerTicks::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Timer && isModelTimer(*watched))
-        ++count_;
+    if (event->type() != QEvent::Timer || !isModelTimer(*watched))
+        return false;
+    // A late machine delivers the next tick in the same pass of the event
+    // loop; it is dropped, as a tick is that falls behind, so that the wait
+    // ends after exactly the ticks asked for.
+    if (limit_ >= 0 && count_ >= limit_)
+        return true;
+    ++count_;
     return false;
 }
 

@@ -14,7 +14,8 @@ public:
 
     int count() const { return count_; }
     // Delivers events until the given number of further ticks has been
-    // handled by the model; false when the time is up first.
+    // handled by the model, and no tick beyond them; false when the time is
+    // up first.
     bool wait(int ticks = 1, int timeoutMilliseconds = 30000);
 
 protected:
@@ -25,4 +26,5 @@ private:
 
     QWidget& window_;
     int count_ = 0;
+    int limit_ = -1;  // the count a running wait stops at
 };
