@@ -220,12 +220,17 @@ def clipboard_text():
 
 
 def copy_ticks(window):
-    """The model's table copied: the tick count and the slider's value."""
-    before = clipboard_text()
+    """The model's table copied: the tick count and the slider's value.
+
+    The clipboard first holds a marker, so that a copy of the same table as
+    before (the same ticks at a slow start) is seen too."""
+    marker = "before the copy"
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=marker.encode("utf-8"),
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10, check=True)
+    wait_for("the marker on the clipboard", lambda: clipboard_text() == marker)
     click(window, *COPY_BUTTON)
     return wait_for("the model's table on the clipboard",
-                    lambda: (lambda text: text if text and text != before and text.startswith("t\tU\n") else None)(
-                        clipboard_text()))
+                    lambda: (lambda text: text if text and text.startswith("t\tU\n") else None)(clipboard_text()))
 
 
 def a_silent_clipboard_manager_delays_neither_back_nor_the_session_end():
@@ -242,7 +247,8 @@ def a_silent_clipboard_manager_delays_neither_back_nor_the_session_end():
 
         began = time.monotonic()
         back(form, window)
-        check(time.monotonic() - began < NO_LONG_WAIT, "\"Назад\" waited for the clipboard manager")
+        took = time.monotonic() - began
+        check(took < NO_LONG_WAIT, "\"Назад\" waited for the clipboard manager: %.1f s" % took)
         check(clipboard_text() == copied, "the table copied is on the clipboard after \"Назад\"")
         check("SAVE_TARGETS" not in open(requests).read(), "the host keeps the copy while it runs")
 
@@ -253,7 +259,8 @@ def a_silent_clipboard_manager_delays_neither_back_nor_the_session_end():
         process.send_signal(signal.SIGTERM)
         code = wait_exit(process)
         check(code == 0, "the session end closes the program: %s" % code)
-        check(time.monotonic() - began < NO_LONG_WAIT, "the session end waited for the clipboard manager")
+        took = time.monotonic() - began
+        check(took < NO_LONG_WAIT, "the session end waited for the clipboard manager: %.1f s" % took)
         check("SAVE_TARGETS" in open(requests).read(), "the copy is offered to the clipboard manager at the end")
     finally:
         manager.kill()
