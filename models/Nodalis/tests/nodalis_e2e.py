@@ -139,9 +139,18 @@ def changes_on_click(window, x, y):
     before = crop(window, x - 100, y - 11, 100, 22)
     click(window, x, y)
     try:
-        return wait_for("the spin box changed", lambda: crop(window, x - 100, y - 11, 100, 22) != before, 1)
+        return wait_for("the spin box changed", lambda: crop(window, x - 100, y - 11, 100, 22) != before)
     except Failure:
         return False
+
+
+def stays_on_click(window, x, y):
+    """Whether the spin box at (x, y) stays for a second after a click there
+    (a slow machine only weakens this)."""
+    before = crop(window, x - 100, y - 11, 100, 22)
+    click(window, x, y)
+    time.sleep(1)
+    return crop(window, x - 100, y - 11, 100, 22) == before
 
 
 FREQ_PLUS = (145 + 92, 27)  # the "+" of the frequency, locked while running
@@ -211,13 +220,13 @@ def listed_started_fitted_and_driven():
 
     press(model, "start")
     wait_for("running", lambda: enabled_buttons(model) == {"pause", "stop", "properties"})
-    check(not changes_on_click(settings, *FREQ_PLUS), "the frequency is locked while running")
+    check(stays_on_click(settings, *FREQ_PLUS), "the frequency is locked while running")
     check(changes_on_click(settings, *DIVISOR_PLUS), "the time divisor takes input while running")
     screenshot("nodalis-running")
 
     press(model, "pause")
     wait_for("paused", lambda: enabled_buttons(model) == {"pause", "stop", "back", "forward", "properties"})
-    check(not changes_on_click(settings, *FREQ_PLUS), "the frequency is locked while paused")
+    check(stays_on_click(settings, *FREQ_PLUS), "the frequency is locked while paused")
     press(model, "stop")
     wait_for("stopped", lambda: enabled_buttons(model) == {"start", "properties"})
     check(changes_on_click(settings, *FREQ_PLUS), "the frequency takes input after the stop")

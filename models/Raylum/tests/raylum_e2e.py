@@ -83,6 +83,10 @@ def blue(c):
     return c[2] > 200 and c[0] < 80 and c[1] < 120
 
 
+def dark(c):
+    return max(c) < 60
+
+
 def read_out_grey(c):
     return c == (220, 220, 220)
 
@@ -125,11 +129,15 @@ def lens_bench():
     wait_for("the index text changed", lambda: model.pixels(*INDEX_LABEL) != index_text)
 
     # Through the lens, then stopped: the layers follow their check boxes.
+    x, y, width, height = model.scene()
+    side = min(width, height)
+    # The rays' paths across a column well behind the lens (the lens plane
+    # at a quarter of the side, its rear vertex before 0.3 of it).
+    behind_the_lens = (x + side * 45 // 100, y, 3, height)
     model.press(RUN_BUTTON)
-    time.sleep(3)
+    wait_for("the beam behind the lens", lambda: model.count(dark, behind_the_lens) > 0)
     model.press(RUN_BUTTON)
     time.sleep(0.3)
-    x, y, width, height = model.scene()
     below_cross = (x, y + 25, width, height - 25)
     check(model.count(red, below_cross) == 0, "normals shown before the box is ticked")
     model.press(NORMALS_BOX)
@@ -142,7 +150,6 @@ def lens_bench():
     wait_for("the layers hidden", lambda: model.count(red, below_cross) == 0 and model.count(blue, below_cross) == 0)
 
     # The cross with a right click, the pan with a left drag.
-    side = min(width, height)
     cross = (x + side // 4, y + side // 2)
     xdotool("mousemove", "--window", model.window, *cross, "click", 3)
     box = (cross[0] + 15, cross[1] - 37, 170, 24)
