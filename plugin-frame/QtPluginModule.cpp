@@ -1,6 +1,7 @@
 #include "QtPluginModule.h"
 
 #include "ApplicationStart.h"
+#include "ClipboardRelease.h"
 #include "GuardedApplication.h"
 #include "HostTransientParent.h"
 #include "ModelDefinition.h"
@@ -73,8 +74,11 @@ void QtPluginModule::done()
     // What the window system has sent is handled first: a clipboard the
     // host has taken over is no longer this application's to hand to a
     // clipboard manager when it ends.
-    if (application_)
+    if (application_) {
         QGuiApplication::sync();
+        if (window_)
+            waitForClipboardRelease(*window_);
+    }
     hostTransients_.reset();
     window_.reset();
     hostWindow_.reset();

@@ -20,8 +20,9 @@ THROWING = ("ThrowingModel", "Модель с ошибкой", "Квантико
 KIND_BOX = (400, 280)  # in the model window at the host's first panel size
 COPY_BUTTON = (400, 430)
 FULL_BUTTON = (400, 460)
-# Far below a clipboard manager's own hand-over wait (5 s and more), above
-# the host's bound of 1 s on a loaded machine.
+# From the request to the clipboard manager to the program's end: far below
+# a manager's own hand-over wait (5 s and more), above the host's bound of
+# 1 s on a loaded machine.
 NO_LONG_WAIT = 4.0
 
 
@@ -233,6 +234,12 @@ def copy_ticks(window):
                     lambda: (lambda text: text if text and text.startswith("t\tU\n") else None)(clipboard_text()))
 
 
+def manager_requests(path):
+    """What the silent clipboard manager was asked for: (target, time.monotonic())."""
+    with open(path) as f:
+        return [(target, float(at)) for target, at in (line.split() for line in f if line != "ready\n")]
+
+
 def a_silent_clipboard_manager_delays_neither_back_nor_the_session_end():
     program = Program("qt-frame-silent-manager", plugins=[CONTROLS[0]])
     requests = os.path.join(program.folder, "manager-requests.txt")
@@ -245,23 +252,23 @@ def a_silent_clipboard_manager_delays_neither_back_nor_the_session_end():
         window = start(form, "Home", CONTROLS)
         copied = copy_ticks(window)
 
-        began = time.monotonic()
+        # Whatever offers the copy to the manager waits for its answer.
         back(form, window)
-        took = time.monotonic() - began
-        check(took < NO_LONG_WAIT, "\"Назад\" waited for the clipboard manager: %.1f s" % took)
+        check(manager_requests(requests) == [],
+              "\"Назад\" asked the clipboard manager: %s" % manager_requests(requests))
         check(clipboard_text() == copied, "the table copied is on the clipboard after \"Назад\"")
-        check("SAVE_TARGETS" not in open(requests).read(), "the host keeps the copy while it runs")
 
         window = start(form, "Home", CONTROLS)
         check(clipboard_text() == copied, "the table copied is on the clipboard after the second start")
         copy_ticks(window)
-        began = time.monotonic()
         process.send_signal(signal.SIGTERM)
         code = wait_exit(process)
+        ended = time.monotonic()
         check(code == 0, "the session end closes the program: %s" % code)
-        took = time.monotonic() - began
-        check(took < NO_LONG_WAIT, "the session end waited for the clipboard manager: %.1f s" % took)
-        check("SAVE_TARGETS" in open(requests).read(), "the copy is offered to the clipboard manager at the end")
+        asked = [at for target, at in manager_requests(requests) if target == "SAVE_TARGETS"]
+        check(len(asked) == 1, "the copy is offered to the clipboard manager once at the end: %d times" % len(asked))
+        check(ended - asked[0] < NO_LONG_WAIT,
+              "the session end waited for the clipboard manager: %.1f s" % (ended - asked[0]))
     finally:
         manager.kill()
         manager.wait()

@@ -1,10 +1,12 @@
 """A clipboard manager that never answers: owns CLIPBOARD_MANAGER and writes
 the target of every request it gets to the file given as its argument (first
-the line "ready"), one name a line, without ever replying."""
+the line "ready"), one a line with the time it came (time.monotonic, the
+clock of every process on the machine), without ever replying."""
 
 import ctypes
 import ctypes.util
 import sys
+import time
 
 SELECTION_REQUEST = 30
 
@@ -55,7 +57,7 @@ def main(log_path):
             x.XNextEvent(display, ctypes.byref(event))
             if event.type == SELECTION_REQUEST:
                 name = x.XGetAtomName(display, event.request.target)
-                log.write(ctypes.string_at(name).decode() + "\n")
+                log.write("%s %.3f\n" % (ctypes.string_at(name).decode(), time.monotonic()))
                 log.flush()
                 x.XFree(name)
 
