@@ -236,11 +236,14 @@ TEST_F(ProbeTest, ZoomShowsTenStepsAndNewerSamplesMoveTheRangeOn)
     ASSERT_LT(width, 0.5 * span) << "zoomed into the time axis";
     EXPECT_NEAR(time.increment(), width / 10, 1e-12);
 
-    // Stepping on until the samples pass the zoomed range's end.
+    // Stepping on until the samples pass the zoomed range's end, at least
+    // once: on a busy machine the run before the pause may already have
+    // passed it.
     const double end = time.maximum();
     auto newest = [&] { return form->lnPos2->count() ? form->lnPos2->x(form->lnPos2->count() - 1) : 0.0; };
-    while (newest() <= end)
+    do
         press(form->sbModelingStepForward);
+    while (newest() <= end);
     EXPECT_NEAR(time.maximum() - time.minimum(), width, 1e-9);
     EXPECT_NEAR(time.maximum(), newest() + width / 2, 1e-9);
     press(form->sbModelingStop);
