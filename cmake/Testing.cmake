@@ -44,28 +44,25 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 #                       [ARGUMENTS <arguments...>] [ENVIRONMENT <VAR=value...>])
 #
 # An end-to-end test: the script, on the helpers of tests/e2e, drives the real
-# Modeling under its own Xvfb server (and a window manager with
-# WINDOW_MANAGER). It finds the program in MODELING_EXE, the plug-ins it
-# copies in E2E_FIXTURES, and leaves its screenshots and program folders in
+# Modeling, each of its cases under an Xvfb server of its own (and a window
+# manager with WINDOW_MANAGER), started by run() of tests/e2e/modeling_e2e.py.
+# It finds the program in MODELING_EXE, the plug-ins it copies in
+# E2E_FIXTURES, and leaves its screenshots and program folders in
 # e2e-artefacts/<name>/ of the build tree (E2E_ARTEFACTS).
 function(modeling_add_e2e_test name)
   cmake_parse_arguments(ARG "WINDOW_MANAGER" "SCRIPT;FIXTURES" "ARGUMENTS;ENVIRONMENT" ${ARGN})
   if(NOT TARGET Modeling)
     return()
   endif()
-  set(wm)
   set(wm_flag 0)
   if(ARG_WINDOW_MANAGER)
-    set(wm WINDOW_MANAGER)
     set(wm_flag 1)
   endif()
-  modeling_add_x11_test(${name} ${wm}
-    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_SCRIPT} ${ARG_ARGUMENTS}
-    ENVIRONMENT MODELING_EXE=$<TARGET_FILE:Modeling> E2E_FIXTURES=${ARG_FIXTURES}
-                E2E_ARTEFACTS=${CMAKE_BINARY_DIR}/e2e-artefacts/${name} E2E_WM=${wm_flag}
-                PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/e2e PYTHONDONTWRITEBYTECODE=1
-                ${ARG_ENVIRONMENT}
-    LABELS e2e)
+  set(environment ${MODELING_TRUSTED_ENV} MODELING_EXE=$<TARGET_FILE:Modeling> E2E_FIXTURES=${ARG_FIXTURES}
+      E2E_ARTEFACTS=${CMAKE_BINARY_DIR}/e2e-artefacts/${name} E2E_WM=${wm_flag}
+      PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/e2e PYTHONDONTWRITEBYTECODE=1 ${ARG_ENVIRONMENT})
+  add_test(NAME ${name} COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_SCRIPT} ${ARG_ARGUMENTS})
+  set_tests_properties(${name} PROPERTIES LABELS "x11;e2e" ENVIRONMENT "${environment}")
 endfunction()
 
 # Benchmark programs and memory growth programs are run once each as tests

@@ -188,7 +188,10 @@ def the_lists_and_boxes_of_a_model_are_transient_for_the_program():
     click(window, *FULL_BUTTON)
     box = new_window(process, before, "the table-full box")
     check(transient_for(box) == form, "the box is transient for the main form")
-    xdotool("key", "--window", box, "Return")
+    # Typed to the focused box: a key sent to a window with --window is released
+    # through an event to that window, which the box's close on the press has
+    # taken away, and the key stays held in the X server.
+    type_keys(box, "Return")
     wait_for("the box closed", lambda: box not in visible_windows("--pid", process.pid))
 
     back(form, window)

@@ -213,20 +213,43 @@ def wait_exit(process, timeout=TIMEOUT):
         raise Failure("Modeling did not end")
 
 
+SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "with-xvfb.sh")
+
+
 def run(cases):
-    """Runs the named cases given on the command line (all without)."""
+    """Runs the named cases given on the command line (all without; last
+    first with E2E_ORDER=reverse), each in an X server (and window manager)
+    of its own: no case sees what another left there, such as a key still
+    held down or a window."""
+    case = os.environ.get("E2E_CASE")
+    if case:
+        sys.exit(run_case(cases, case))
     wanted = sys.argv[1:] or list(cases)
+    if os.environ.get("E2E_ORDER") == "reverse":
+        wanted.reverse()
     failed = 0
     for name in wanted:
-        try:
-            cases[name]()
-            print("ok   %s" % name)
-        except Failure as error:
+        if name not in cases:
             failed += 1
-            screenshot("failed-" + name)
-            print("FAIL %s: %s" % (name, error))
-        finally:
-            while _programs:
-                _programs.pop().stop()
+            print("FAIL %s: no such case" % name, flush=True)
+            continue
+        server = ["bash", SERVER, *(["--wm"] if WINDOW_MANAGER else []), "--"]
+        if subprocess.run([*server, sys.executable, os.path.abspath(sys.argv[0])],
+                          env=dict(os.environ, E2E_CASE=name)).returncode != 0:
+            failed += 1
     print("%d passed, %d failed" % (len(wanted) - failed, failed))
     sys.exit(1 if failed else 0)
+
+
+def run_case(cases, name):
+    try:
+        cases[name]()
+        print("ok   %s" % name, flush=True)
+        return 0
+    except Failure as error:
+        screenshot("failed-" + name)
+        print("FAIL %s: %s" % (name, error), flush=True)
+        return 1
+    finally:
+        while _programs:
+            _programs.pop().stop()
