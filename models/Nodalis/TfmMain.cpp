@@ -587,8 +587,8 @@ void TfmMain::acExportTextExecute()
         FileReplacement file(sdText.fileName());
         file.write(table);
         file.commit();
-    } catch (const std::exception&) {
-        MessageBox::warning(*this, "Не удалось записать файл " + sdText.fileName());
+    } catch (const std::exception& error) {
+        MessageBox::warning(*this, error.what());
     }
 }
 

@@ -209,7 +209,11 @@ gboolean DialogsSeen::look(gpointer self)
         if (std::find(seen->mapped_.begin(), seen->mapped_.end(), window) != seen->mapped_.end())
             return;
         const char* title = gtk_window_get_title(GTK_WINDOW(window));
-        seen->sightings_.push_back({title ? title : "", transientFor(window)});
+        gchar* text = nullptr;
+        if (GTK_IS_MESSAGE_DIALOG(window))
+            g_object_get(window, "text", &text, nullptr);
+        seen->sightings_.push_back({title ? title : "", transientFor(window), text ? text : ""});
+        g_free(text);
     });
     if (!mapped.empty() && tooltipShown())
         seen->tooltipBesideADialog_ = true;

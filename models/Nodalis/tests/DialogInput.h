@@ -66,13 +66,14 @@ private:
 };
 
 // Every dialog or box mapped while the main loop runs, nested loops too:
-// its title and the X window it is transient for; and whether a tooltip was
-// ever on the screen beside one.
+// its title, the X window it is transient for and a box's text; and whether
+// a tooltip was ever on the screen beside one.
 class DialogsSeen {
 public:
     struct Sighting {
         std::string title;
         unsigned long transientFor = 0;
+        std::string text;  // a message box's, empty for other dialogs
     };
 
     DialogsSeen();

@@ -13,7 +13,10 @@
 #include <regex>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace nodalis::test {
 namespace {
@@ -64,6 +67,7 @@ public:
         EXPECT_TRUE(std::filesystem::exists(expected));
     }
     std::filesystem::path file(const std::string& name) const { return folder_ / name; }
+    const std::filesystem::path& folder() const { return folder_; }
 
 private:
     std::filesystem::path folder_;
@@ -214,6 +218,92 @@ TEST(ExportOverAnOldFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoOtherAndASuc
             pumpUntil([&] { return contents(fixture.file(c.name)) != old && !DialogsSeen::anyShown(); }, 60000));
         EXPECT_EQ(contents(fixture.file(c.name)).substr(0, c.newStart.size()), c.newStart) << c.name;
         EXPECT_EQ(namesIn(fixture.file("")), std::vector<std::string>{c.name});
+    }
+}
+
+std::string mountNamespaceOf(const std::string& process)
+{
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/" + process + "/ns/mnt", error).string();
+}
+
+// A small file system of its own over a folder: a tmpfs mounted only in a
+// mount namespace that the test process does not share with its parent (the
+// test is run under unshare), so that nothing is mounted on the machine.
+class PrivateTmpfs {
+public:
+    PrivateTmpfs(const std::filesystem::path& folder, unsigned long flags) : folder_(folder)
+    {
+        const bool isPrivate = mountNamespaceOf("self") != mountNamespaceOf(std::to_string(getppid()));
+        mounted_ = isPrivate && mount("tmpfs", folder.c_str(), "tmpfs", flags, "size=64k") == 0;
+    }
+    ~PrivateTmpfs()
+    {
+        if (mounted_)
+            umount2(folder_.c_str(), MNT_DETACH);
+    }
+    PrivateTmpfs(const PrivateTmpfs&) = delete;
+    PrivateTmpfs& operator=(const PrivateTmpfs&) = delete;
+
+    bool mounted() const { return mounted_; }
+    // Writes a file until the system says that no space is left.
+    bool fill() const
+    {
+        const int fd = open((folder_ / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        const std::string block(4096, 'f');
+        while (fd >= 0 && write(fd, block.data(), block.size()) > 0) {
+        }
+        const bool full = fd >= 0 && errno == ENOSPC;
+        if (fd >= 0)
+            close(fd);
+        return full;
+    }
+
+private:
+    std::filesystem::path folder_;
+    bool mounted_ = false;
+};
+
+// Run in the Russian locale, in a mount namespace of its own. A read-only
+// file system stands for a folder that cannot be written: root writes into
+// any folder whatever its permissions, but not there.
+TEST(UnwritableFolderTest, TheWarningGivesTheSystemsReasonOnAFullAndOnAReadOnlyFileSystem)
+{
+    ExportFixture fixture("unwritable-folder");
+    ASSERT_TRUE(fixture.start());
+    TfmMain& form = *fixture.form;
+    const std::string full = "На устройстве не осталось свободного места";
+    const std::string readOnly = "Файловая система доступна только для чтения";
+    struct Case {
+        const SpeedButton* button;
+        std::string name;
+        unsigned long mountFlags;
+        std::string reason;
+    };
+    const Case cases[] = {{form.sbExportText, "new.txt", 0, full},
+                          {form.sbExportPicture, "new.png", 0, full},
+                          {form.sbExportText, "new.txt", MS_RDONLY, readOnly},
+                          {form.sbExportPicture, "new.png", MS_RDONLY, readOnly}};
+    const std::filesystem::path& folder = fixture.folder();
+    for (const Case& c : cases) {
+        const PrivateTmpfs disk(folder, c.mountFlags);
+        ASSERT_TRUE(disk.mounted()) << "run under unshare --mount --map-root-user";
+        std::filesystem::current_path(folder);  // the dialog opens on the mounted folder
+        if (c.mountFlags == 0) {
+            ASSERT_TRUE(disk.fill());
+        }
+        const std::vector<std::string> before = namesIn(folder);
+
+        DialogWatchdog watchdog(60);
+        DialogsSeen dialogs;
+        const DialogAnswers answerer({{"Экспорт", c.name, "Return"}, {"Предупреждение", "", "Return"}});
+        fixture.press(c.button);
+        ASSERT_TRUE(pumpUntil([&] { return dialogs.sightings().size() == 2 && !DialogsSeen::anyShown(); }, 60000));
+        EXPECT_EQ(dialogs.sightings()[1].title, "Предупреждение") << c.name;
+        EXPECT_EQ(dialogs.sightings()[1].text,
+                  "Не удалось записать файл " + (folder / c.name).string() + ": " + c.reason)
+            << c.name;
+        EXPECT_EQ(namesIn(folder), before) << c.name;
     }
 }
 

@@ -1,7 +1,6 @@
 #include "FileReplacement.h"
 
 #include <cerrno>
-#include <cstring>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -30,9 +29,10 @@ std::string nameOf(const std::string& path)
     return text;
 }
 
+// The text the user is shown, with the system's reason in UTF-8 as GTK takes it.
 [[noreturn]] void fail(const std::string& path, int error)
 {
-    throw std::runtime_error(path + ": " + std::strerror(error));
+    throw std::runtime_error("Не удалось записать файл " + path + ": " + g_strerror(error));
 }
 
 }  // namespace
