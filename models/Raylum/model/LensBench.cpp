@@ -91,6 +91,15 @@ SpaceVector refracted(const Split& split, double c)
     return result.sum(split.tangential, normalPart);
 }
 
+// Whether a point just across the height y = +-aperture lies on a rim of the
+// lens, the edge there between the ends of its two faces.
+template <double (*left)(double, double), double (*right)(double, double)>
+bool onRim(double x, double y, double kLeft, double kRight)
+{
+    const double rim = y > 0 ? aperture : -aperture;
+    return x > left(rim, kLeft) && x < right(rim, kRight);
+}
+
 }  // namespace
 
 void LensBench::setUpBeam(float halfWidth)
@@ -156,40 +165,55 @@ void LensBench::traceAll(double dt)
     const double kRight = settings.rightCurvature;
     for (Ray& ray : beam) {
         // The substep works on plain numbers; vectors are made only at a
-        // crossing.
+        // crossing. The sides of the start point are those of the last
+        // substep's end point.
         double px = ray.position.x, py = ray.position.y, pz = ray.position.z;
-        // The surfaces at the substep's start height are those at the last
-        // substep's end height.
-        double leftAtP = left(py, kLeft);
-        double rightAtP = right(py, kRight);
+        bool leftOfLeftAtP = px < left(py, kLeft);
+        bool leftOfRightAtP = px < right(py, kRight);
+        bool withinApertureAtP = std::fabs(py) <= aperture;
         int i = 0;
-        for (; i < substepsPerTick && !ray.reflected; ++i) {
+        for (; i < substepsPerTick && !ray.tracedByMedium; ++i) {
             const SpaceVector& v = ray.direction;
             const double qx = px + v.x * dt;
             const double qy = py + v.y * dt;
             const double qz = pz + v.z * dt;
-            const double leftAtQ = left(qy, kLeft);
-            const double rightAtQ = right(qy, kRight);
-            const bool entering = leftAtP > px && qx >= leftAtQ;
-            const bool leaving = rightAtP > px && qx >= rightAtQ;
-            if (entering || leaving) {
-                const SpaceVector p(px, py, pz);
-                const SpaceVector q(qx, qy, qz);
-                if (entering)
-                    enter(ray, p, q);
-                if (leaving)
-                    leave(ray, p, q);
-                if (ray.reflected)
-                    continue;  // mirrored back into the glass: it stays at P
+            const bool leftOfLeft = qx < left(qy, kLeft);
+            const bool leftOfRight = qx < right(qy, kRight);
+            // The faces end at the aperture; beyond it the ray is in air.
+            const bool withinAperture = std::fabs(qy) <= aperture;
+            const bool crossesLeft = withinAperture && leftOfLeft != leftOfLeftAtP;
+            const bool crossesRight = withinAperture && leftOfRight != leftOfRightAtP;
+            if (crossesLeft || crossesRight || withinAperture != withinApertureAtP) {
+                if ((crossesLeft && !leftOfLeftAtP) || (crossesRight && !leftOfRightAtP) ||
+                    (withinAperture != withinApertureAtP && onRim<left, right>(qx, qy, kLeft, kRight))) {
+                    // A face met from its right, or the rim: this substep is
+                    // traced again below.
+                    ray.tracedByMedium = true;
+                    break;
+                }
+                if (crossesLeft || crossesRight) {
+                    const SpaceVector p(px, py, pz);
+                    const SpaceVector q(qx, qy, qz);
+                    if (crossesLeft)
+                        enter(ray, p, q);
+                    if (crossesRight)
+                        leave(ray, p, q);
+                    if (ray.tracedByMedium)
+                        continue;  // mirrored back into the glass: it stays at P
+                }
             }
             px = qx;
             py = qy;
             pz = qz;
-            leftAtP = leftAtQ;
-            rightAtP = rightAtQ;
+            leftOfLeftAtP = leftOfLeft;
+            leftOfRightAtP = leftOfRight;
+            withinApertureAtP = withinAperture;
         }
-        // After a total reflection: a face is met from either side, the
+        // Off the ordinary path (after a total reflection, at a face met from
+        // its right or at the rim): a face is met from either side, the
         // surfaces only within the aperture, the rims between them.
+        double leftAtP = left(py, kLeft);
+        double rightAtP = right(py, kRight);
         const SurfaceFunction leftSlope = leftSlopeOf(leftSurface);
         const SurfaceFunction rightSlope = rightSlopeOf(rightSurface);
         for (; i < substepsPerTick; ++i) {
@@ -206,11 +230,8 @@ void LensBench::traceAll(double dt)
                 mirrored = meetFace(ray, p, SurfaceFrame(leftSlope(qy, kLeft)).normal);
             else if (withinAperture && (px > rightAtP) != (qx > rightAtQ))
                 mirrored = meetFace(ray, p, SurfaceFrame(rightSlope(qy, kRight)).normal);
-            else if ((std::fabs(py) <= aperture) != withinAperture) {
-                const double rim = qy > 0 ? aperture : -aperture;
-                if (qx > left(rim, kLeft) && qx < right(rim, kRight))
-                    mirrored = meetFace(ray, p, SpaceVector(0, 1, 0));
-            }
+            else if ((std::fabs(py) <= aperture) != withinAperture && onRim<left, right>(qx, qy, kLeft, kRight))
+                mirrored = meetFace(ray, p, SpaceVector(0, 1, 0));
             if (mirrored)
                 continue;  // it stays at P, on the side it came from
             px = qx;
@@ -226,6 +247,7 @@ void LensBench::traceAll(double dt)
 
 void LensBench::enter(Ray& ray, const SpaceVector& p, const SpaceVector& q) const
 {
+    ray.inGlass = true;
     const double n = settings.refractiveIndex;
     const SpaceVector v = ray.direction;
     if (leftSurface == Flat) {
@@ -269,8 +291,7 @@ void LensBench::leave(Ray& ray, const SpaceVector& p, const SpaceVector& q) cons
             SpaceVector mirrored;
             mirrored.scaled(frame.normal, 2 * v.dot(frame.normal));
             ray.direction.difference(v, mirrored);
-            ray.reflected = true;
-            ray.inGlass = true;
+            ray.tracedByMedium = true;
             return;
         }
         const SpaceVector bent = refracted(split, std::sqrt(cSquared));
@@ -279,6 +300,7 @@ void LensBench::leave(Ray& ray, const SpaceVector& p, const SpaceVector& q) cons
             direction.scaled(v, n);
     }
     ray.direction = direction;
+    ray.inGlass = false;
     ray.reverseFrom = p;
     SpaceVector back;
     back.scaled(direction, -100.0);

@@ -36,7 +36,7 @@ private:
     void traceAll(double dt);
     void enter(Ray& ray, const SpaceVector& p, const SpaceVector& q) const;
     void leave(Ray& ray, const SpaceVector& p, const SpaceVector& q) const;
-    // A reflected ray meeting a face of the lens of the given normal;
+    // A ray traced by its medium meeting a face of the lens of the given normal;
     // true when it is mirrored there.
     bool meetFace(Ray& ray, const SpaceVector& p, SpaceVector normal) const;
 

@@ -13,9 +13,11 @@ struct Ray {
     std::vector<SpaceVector> path;  // position at the end of every traced tick, oldest first
     SpaceVector position;
     SpaceVector direction;  // bench units per second: 0.5 in air, 0.5/n in glass
-    // Set when the ray is totally reflected: from then on it is traced by the
-    // medium it is in, and meets the lens only within its outline.
-    bool reflected = false;
+    // Set when the ray does what the tracer's two one-way surface tests do
+    // not cover: a total reflection, a face met from its right, the rim. From
+    // then on it is traced by the medium it is in, and meets the lens only
+    // within its outline.
+    bool tracedByMedium = false;
     bool inGlass = false;
 
     SpaceVector leftNormalFrom, leftNormalTo;

@@ -1,6 +1,7 @@
 // The bench against geometric optics: thick-lens focal distances of a thin
-// beam, a slab, an index of 1, and the degenerate cases that must end with
-// finite values.
+// beam, a slab, an index of 1, exact traces of rays reflected inside the lens
+// or reaching its rim, and the degenerate cases that must end with finite
+// values.
 #include "LensBench.h"
 
 #include <gtest/gtest.h>
@@ -266,56 +267,99 @@ TEST(LensBench, IndexOneLetsEveryRayPassUndeviated)
     }
 }
 
-// An exact trace of a ray through the convex lens x = k y^2 - k (left),
-// x = k - k y^2 (right), |y| <= 1: straight lines between the surfaces,
-// Snell's law or total reflection at each.
+// A face of the lens as the curve x = c k y^2 + vertex, |y| <= 1.
+struct Face {
+    double c, k, vertex;
+    double at(double y) const { return c * k * y * y + vertex; }
+    double slope(double y) const { return 2 * c * k * y; }
+};
+
+// c of a face of the given type, from its value for a convex face.
+double curveFactor(int type, double convex)
+{
+    return type == Convex ? convex : type == Concave ? -convex : 0.0;
+}
+
+Face leftFace(const Lens& lens)
+{
+    return {curveFactor(lens.left, 1.0), lens.kLeft, leftVertex(lens)};
+}
+
+Face rightFace(const Lens& lens)
+{
+    return {curveFactor(lens.right, -1.0), lens.kRight, rightVertex(lens)};
+}
+
+// The roots t of a2 t^2 + a1 t + a0, without cancellation.
+std::vector<double> roots(double a2, double a1, double a0)
+{
+    if (a2 == 0)
+        return {-a0 / a1};
+    const double discriminant = a1 * a1 - 4 * a2 * a0;
+    if (discriminant < 0)
+        return {};
+    const double q = -0.5 * (a1 + std::copysign(std::sqrt(discriminant), a1));
+    return {q / a2, a0 / q};
+}
+
+// An exact trace of a ray through the lens bounded by its two faces within
+// |y| <= 1 and, where the faces end apart, by its rims y = +-1 between them:
+// straight lines from face to face, Snell's law or total reflection at each.
 struct ExactRay {
     double x, y, dx, dy;  // a point and the unit direction
     bool inGlass = false;
     int reflections = 0;
+    int rimMeetings = 0;
 };
 
-ExactRay exactTrace(double height, double k, double n)
+ExactRay exactTrace(double height, const Lens& lens)
 {
+    const Face faces[] = {leftFace(lens), rightFace(lens)};
     ExactRay ray{-0.9, height, 1.0, 0.0};
     for (int event = 0; event < 20; ++event) {
-        // The nearest meeting with x = c k y^2 + e ahead: c = 1 left, -1 right.
-        double nearest = infinity, slope = 0.0;
-        for (const double c : {1.0, -1.0}) {
-            const double e = -c * k;
-            const double a2 = c * k * ray.dy * ray.dy;
-            const double a1 = 2 * c * k * ray.y * ray.dy - ray.dx;
-            const double a0 = c * k * ray.y * ray.y + e - ray.x;
-            std::vector<double> roots;
-            if (std::fabs(a2) < 1e-15) {
-                roots.push_back(-a0 / a1);
-            } else if (a1 * a1 - 4 * a2 * a0 >= 0) {
-                const double root = std::sqrt(a1 * a1 - 4 * a2 * a0);
-                roots.push_back((-a1 - root) / (2 * a2));
-                roots.push_back((-a1 + root) / (2 * a2));
-            }
-            for (double t : roots) {
+        // The nearest meeting ahead and the normal there.
+        double nearest = infinity, nx = 0, ny = 0;
+        bool atRim = false;
+        for (const Face& face : faces) {
+            const double a2 = face.c * face.k * ray.dy * ray.dy;
+            const double a1 = 2 * face.c * face.k * ray.y * ray.dy - ray.dx;
+            const double a0 = face.at(ray.y) - ray.x;
+            for (double t : roots(a2, a1, a0)) {
                 const double y = ray.y + t * ray.dy;
                 if (t > 1e-9 && t < nearest && std::fabs(y) <= 1.0) {
                     nearest = t;
-                    slope = 2 * c * k * y;
+                    const double length = std::hypot(1.0, face.slope(y));
+                    nx = -1 / length;
+                    ny = face.slope(y) / length;
+                    atRim = false;
                 }
+            }
+        }
+        for (const double rim : {1.0, -1.0}) {
+            if (ray.dy == 0)
+                break;
+            const double t = (rim - ray.y) / ray.dy;
+            const double x = ray.x + t * ray.dx;
+            if (t > 1e-9 && t < nearest && x > faces[0].at(rim) && x < faces[1].at(rim)) {
+                nearest = t;
+                nx = 0;
+                ny = 1;
+                atRim = true;
             }
         }
         if (nearest == infinity)
             return ray;
         ray.x += nearest * ray.dx;
         ray.y += nearest * ray.dy;
+        ray.rimMeetings += atRim;
         // The unit normal against the travel.
-        const double length = std::hypot(1.0, slope);
-        double nx = -1 / length, ny = slope / length;
         double cosine = -(ray.dx * nx + ray.dy * ny);
         if (cosine < 0) {
             nx = -nx;
             ny = -ny;
             cosine = -cosine;
         }
-        const double ratio = ray.inGlass ? n : 1 / n;
+        const double ratio = ray.inGlass ? lens.n : 1 / lens.n;
         const double root = 1 - ratio * ratio * (1 - cosine * cosine);
         if (root < 0) {
             ray.dx += 2 * cosine * nx;
@@ -332,13 +376,13 @@ ExactRay exactTrace(double height, double k, double n)
     return ray;
 }
 
-TEST(LensBench, TotallyReflectedRaysFollowTheExactTraceOutOfTheLens)
+// Traces the beam until every ray is 3 from the lens and checks that each
+// has left it as its exact trace does: at the speed in air, on the outgoing
+// line, its reverse ray starting where it left the glass. Returns the exact
+// traces, in the order of the beam.
+std::vector<ExactRay> expectTheExactTrace(const Lens& lens, float halfWidth)
 {
-    // The rays at +-0.6 are totally reflected at the rear surface, those at
-    // +-0.8 twice; inside the glass they go on to the front surface and leave
-    // it by Snell's law, at the speed in air, and meet nothing more.
-    const float k = 0.5f, n = 2.0f;
-    Bench bench({Convex, Convex, k, k, n}, 0.8f);
+    Bench bench(lens, halfWidth);
     for (int tick = 0; tick < 3000; ++tick) {
         bool allOut = true;
         for (const Ray& ray : bench.bench.rays())
@@ -348,23 +392,83 @@ TEST(LensBench, TotallyReflectedRaysFollowTheExactTraceOutOfTheLens)
         bench.bench.traceRays(dt);
     }
     const auto& rays = bench.bench.rays();
-    ASSERT_EQ(rays.size(), 8u);
+    const std::size_t pairs = rays.size() / 2;
+    std::vector<ExactRay> traces;
     for (std::size_t i = 0; i < rays.size(); ++i) {
         const Ray& ray = rays[i];
-        const double height = (i % 2 ? -1 : 1) * 0.2 * (i / 2 + 1);  // the beam of 4 pairs
-        const ExactRay exact = exactTrace(height, k, n);
+        const double height = (i % 2 ? -1.0 : 1.0) * static_cast<double>(i / 2 + 1) * halfWidth / pairs;
+        const ExactRay exact = exactTrace(height, lens);
+        traces.push_back(exact);
+        SCOPED_TRACE(::testing::Message() << lens.left << lens.right << " k " << lens.kLeft << " " << lens.kRight
+                                          << " n " << lens.n << " ray at " << height);
         expectFinite(ray);
-        EXPECT_EQ(exact.reflections, i >= 6 ? 2 : i >= 4 ? 1 : 0) << i;
         EXPECT_FALSE(exact.inGlass);
-        EXPECT_GT(ray.position.length(), 3.0) << i;
-        EXPECT_NEAR(ray.direction.length(), 0.5, 1e-9) << i << ": at the speed in air";
-        EXPECT_NEAR(ray.direction.x / 0.5, exact.dx, 1e-4) << i;
-        EXPECT_NEAR(ray.direction.y / 0.5, exact.dy, 1e-4) << i;
-        // On the exact outgoing line.
+        EXPECT_GT(ray.position.length(), 3.0);
+        EXPECT_NEAR(ray.direction.length(), 0.5, 1e-9) << "at the speed in air";
+        EXPECT_NEAR(ray.direction.x / 0.5, exact.dx, 1e-4);
+        EXPECT_NEAR(ray.direction.y / 0.5, exact.dy, 1e-4);
         const double offside = (ray.position.x - exact.x) * exact.dy - (ray.position.y - exact.y) * exact.dx;
-        EXPECT_NEAR(offside, 0.0, 1e-4) << i;
-        // Its reverse ray starts where it left the glass.
-        EXPECT_NEAR(std::hypot(ray.reverseFrom.x - exact.x, ray.reverseFrom.y - exact.y), 0.0, 1e-4) << i;
+        EXPECT_NEAR(offside, 0.0, 1e-4) << "off the outgoing line";
+        EXPECT_NEAR(std::hypot(ray.reverseFrom.x - exact.x, ray.reverseFrom.y - exact.y), 0.0, 1e-4);
+    }
+    return traces;
+}
+
+TEST(LensBench, TotallyReflectedRaysFollowTheExactTraceOutOfTheLens)
+{
+    // The rays at +-0.6 are totally reflected at the rear surface, those at
+    // +-0.8 twice; inside the glass they go on to the front surface and leave
+    // it by Snell's law, at the speed in air, and meet nothing more.
+    const std::vector<ExactRay> traces = expectTheExactTrace({Convex, Convex, 0.5f, 0.5f, 2.0f}, 0.8f);
+    ASSERT_EQ(traces.size(), 8u);
+    for (std::size_t i = 0; i < traces.size(); ++i)
+        EXPECT_EQ(traces[i].reflections, i >= 6 ? 2 : i >= 4 ? 1 : 0) << i;
+}
+
+TEST(LensBench, RaysOfAConcaveLensMeetItOnlyWithinItsOutline)
+{
+    // The outer rays reach y = +-1 inside the glass, or meet the rear face
+    // again from behind; beyond the rim there is no glass.
+    const struct {
+        Lens lens;
+        float halfWidth;
+        const char* outerRays;
+    } cases[] = {
+        {{Concave, Concave, 0.5f, 0.5f, 1.521f}, 0.8f, "reflected at the rim, leave by the rear face"},
+        {{Concave, Flat, 0.5f, 0.5f, 2.0f}, 0.8f, "reflected at the rim, leave by the flat rear face"},
+        {{Concave, Concave, 0.3f, 0.5f, 1.521f}, 0.618f, "leave the rear face, meet it again, leave by the rim"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.outerRays);
+        const std::vector<ExactRay> traces = expectTheExactTrace(c.lens, c.halfWidth);
+        ASSERT_FALSE(traces.empty());
+        EXPECT_EQ(traces.back().rimMeetings, 1);
+    }
+}
+
+TEST(LensBench, RaysJustMissingOrJustMeetingTheRimFollowTheExactTrace)
+{
+    // Behind a concave front face the outer ray of a wide beam rises to the
+    // rear corner of the rim: below a height it meets the flat rear face,
+    // above it the rim first, where it is totally reflected.
+    const Lens lens{Concave, Flat, 0.5f, 0.5f, 1.521f};
+    double below = 0.7, above = 0.8;
+    ASSERT_EQ(exactTrace(below, lens).rimMeetings, 0);
+    ASSERT_EQ(exactTrace(above, lens).rimMeetings, 1);
+    for (int i = 0; i < 50; ++i) {
+        const double middle = (below + above) / 2;
+        (exactTrace(middle, lens).rimMeetings == 0 ? below : above) = middle;
+    }
+    const struct {
+        double offset;
+        int rimMeetings;
+    } cases[] = {{-1e-4, 0}, {1e-4, 1}};
+    for (const auto& c : cases) {
+        const float halfWidth = static_cast<float>(below + c.offset);
+        const std::vector<ExactRay> traces = expectTheExactTrace(lens, halfWidth);
+        ASSERT_FALSE(traces.empty());
+        EXPECT_EQ(traces.back().rimMeetings, c.rimMeetings) << halfWidth;
+        EXPECT_EQ(traces.back().reflections, c.rimMeetings) << halfWidth;
     }
 }
 
