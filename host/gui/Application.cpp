@@ -35,21 +35,28 @@ void tApplication::Initialize()
 void tApplication::CreateMainForm()
 {
     mainForm_ = std::make_unique<TfmModeling>(window_->Handle());
-    mainForm_->SetClosedHandler([] { Gtk::Main::quit(); });
+    mainForm_->SetClosedHandler([this] {
+        ending_ = true;
+        Gtk::Main::quit();
+    });
     mainForm_->SetSessionEndHandler([this] { EndSessionNow(); });
 }
 
 void tApplication::QueryEndSession()
 {
-    if (mainForm_)
+    if (mainForm_ && !ending_)
         mainForm_->WMQueryEndSession();
 }
 
 // A session end that comes while the main form is made waits for the form's
 // loop. Without a form only the box of a failed start runs a loop: it is
-// ended here.
+// ended here. Once the program ends (a second Ctrl+C, the terminal's hang-up
+// after it, the end after "Выход") the session's end leaves it to finish:
+// the loops of the exit path (the clipboard's hand-over) dispatch signals.
 void tApplication::EndSession(bool ending)
 {
+    if (ending_)
+        return;
     if (mainForm_)
         mainForm_->WMEndSession(ending);
     else if (ending)
@@ -60,6 +67,7 @@ void tApplication::EndSessionNow()
 {
     // The nested loops (boxes, a model's dialogs) never return: the program
     // ends here, in the order of a normal exit.
+    ending_ = true;
     if (mainForm_)
         mainForm_->hide();
     if (sessionEnded_)

@@ -42,4 +42,6 @@ private:
     std::unique_ptr<platform::ApplicationWindow> window_;
     std::unique_ptr<TfmModeling> mainForm_;
     std::function<void()> sessionEnded_;
+    // The main form has closed or the session's end runs: the program ends.
+    bool ending_ = false;
 };

@@ -24,6 +24,9 @@ FULL_BUTTON = (400, 460)
 # a manager's own hand-over wait (5 s and more), above the host's bound of
 # 1 s on a loaded machine.
 NO_LONG_WAIT = 4.0
+# The host's bound on that wait: a silent manager holds the end at least this
+# long after the signal, however loaded the machine.
+MANAGER_WAIT = 1.0
 
 
 def xwininfo(window, *options):
@@ -243,13 +246,47 @@ def manager_requests(path):
         return [(target, float(at)) for target, at in (line.split() for line in f if line != "ready\n")]
 
 
+class SilentManager:
+    """The silent clipboard manager running, and what it was asked for."""
+
+    def __init__(self, program):
+        self.requests = os.path.join(program.folder, "manager-requests.txt")
+        self.process = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "..", "..", "tests",
+                                                                      "e2e", "silent_clipboard_manager.py"),
+                                         self.requests])
+        wait_for("the silent clipboard manager", lambda: os.path.exists(self.requests) and open(self.requests).read())
+
+    def asked_to_save(self):
+        return [at for target, at in manager_requests(self.requests) if target == "SAVE_TARGETS"]
+
+    def stop(self):
+        self.process.kill()
+        self.process.wait()
+
+
+def session_end_hands_the_copy_over(process, manager, number):
+    """The signal ends the program after a copy: the copy is offered to the
+    manager once, and the same signal again (a second Ctrl+C, the hang-up
+    that both the shell and the terminal send) leaves the end to finish."""
+    sent = time.monotonic()
+    process.send_signal(number)
+    wait_for("the copy offered to the clipboard manager", lambda: manager.asked_to_save() or process.poll() is not None)
+    process.send_signal(number)
+    code = wait_exit(process)
+    ended = time.monotonic()
+    check(code == 0, "the session end closes the program: %s" % code)
+    asked = manager.asked_to_save()
+    check(len(asked) == 1, "the copy is offered to the clipboard manager once at the end: %d times" % len(asked))
+    check(ended - asked[0] < NO_LONG_WAIT,
+          "the session end waited for the clipboard manager: %.1f s" % (ended - asked[0]))
+    check(ended - sent >= MANAGER_WAIT,
+          "the signal again cut the end short: ended %.2f s after the first" % (ended - sent))
+
+
 def a_silent_clipboard_manager_delays_neither_back_nor_the_session_end():
     program = Program("qt-frame-silent-manager", plugins=[CONTROLS[0]])
-    requests = os.path.join(program.folder, "manager-requests.txt")
-    manager = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "e2e",
-                                                             "silent_clipboard_manager.py"), requests])
+    manager = SilentManager(program)
     try:
-        wait_for("the silent clipboard manager", lambda: os.path.exists(requests) and open(requests).read())
         process = program.start()
         form = program.main_window(process)
         window = start(form, "Home", CONTROLS)
@@ -257,24 +294,27 @@ def a_silent_clipboard_manager_delays_neither_back_nor_the_session_end():
 
         # Whatever offers the copy to the manager waits for its answer.
         back(form, window)
-        check(manager_requests(requests) == [],
-              "\"Назад\" asked the clipboard manager: %s" % manager_requests(requests))
+        check(manager_requests(manager.requests) == [],
+              "\"Назад\" asked the clipboard manager: %s" % manager_requests(manager.requests))
         check(clipboard_text() == copied, "the table copied is on the clipboard after \"Назад\"")
 
         window = start(form, "Home", CONTROLS)
         check(clipboard_text() == copied, "the table copied is on the clipboard after the second start")
         copy_ticks(window)
-        process.send_signal(signal.SIGTERM)
-        code = wait_exit(process)
-        ended = time.monotonic()
-        check(code == 0, "the session end closes the program: %s" % code)
-        asked = [at for target, at in manager_requests(requests) if target == "SAVE_TARGETS"]
-        check(len(asked) == 1, "the copy is offered to the clipboard manager once at the end: %d times" % len(asked))
-        check(ended - asked[0] < NO_LONG_WAIT,
-              "the session end waited for the clipboard manager: %.1f s" % (ended - asked[0]))
+        session_end_hands_the_copy_over(process, manager, signal.SIGTERM)
     finally:
-        manager.kill()
-        manager.wait()
+        manager.stop()
+
+
+def ctrl_c_or_the_terminal_closed_hands_the_copy_over(number):
+    program = Program("qt-frame-manager-" + number.name.lower(), plugins=[CONTROLS[0]])
+    manager = SilentManager(program)
+    try:
+        process = program.start()
+        copy_ticks(start(program.main_window(process), "Home", CONTROLS))
+        session_end_hands_the_copy_over(process, manager, number)
+    finally:
+        manager.stop()
 
 
 if __name__ == "__main__":
@@ -284,4 +324,7 @@ if __name__ == "__main__":
          "the_lists_and_boxes_of_a_model_are_transient_for_the_program":
              the_lists_and_boxes_of_a_model_are_transient_for_the_program,
          "a_silent_clipboard_manager_delays_neither_back_nor_the_session_end":
-             a_silent_clipboard_manager_delays_neither_back_nor_the_session_end})
+             a_silent_clipboard_manager_delays_neither_back_nor_the_session_end,
+         "ctrl_c_hands_the_copy_over": lambda: ctrl_c_or_the_terminal_closed_hands_the_copy_over(signal.SIGINT),
+         "the_terminal_closed_hands_the_copy_over":
+             lambda: ctrl_c_or_the_terminal_closed_hands_the_copy_over(signal.SIGHUP)})

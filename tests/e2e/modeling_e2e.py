@@ -19,6 +19,12 @@ DEFAULT_SETTINGS = "PluginPath=.\\Plugins\r\nPluginExt=.mdl\r\nVerifySignature=1
 TIMEOUT = 30.0
 TIMESTAMP = re.compile(r"^[0-9./-]+ [0-9]{1,2}:[0-9]{2}:[0-9]{2}(?: ?[AP]M)? ", re.M)
 
+# Modeling starts as from a terminal, with the default actions of Ctrl+C and
+# of the hang-up, whatever the runner ignores (a script's background job
+# ignores SIGINT).
+signal.signal(signal.SIGINT, signal.default_int_handler)
+signal.signal(signal.SIGHUP, signal.SIG_DFL)
+
 
 class Failure(Exception):
     pass

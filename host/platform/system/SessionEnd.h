@@ -1,8 +1,11 @@
 #pragma once
-// The end of the user's session: SIGTERM asks whether the session may end
-// and then ends it.
+// The end of the user's session: SIGTERM, SIGINT (Ctrl+C in the terminal)
+// and SIGHUP (the terminal closed) ask whether the session may end and then
+// end it. A terminal's signal that the program was started with ignored
+// stays ignored.
 
 #include <functional>
+#include <vector>
 
 namespace platform {
 
@@ -23,7 +26,7 @@ private:
 
     std::function<void()> query_;
     std::function<void(bool)> end_;
-    unsigned source_ = 0;
+    std::vector<unsigned> sources_;
 };
 
 }  // namespace platform
