@@ -8,6 +8,8 @@ GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(ar
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event)
 {
+    if (ticks_.dropsTick(*event))
+        return true;
     const int type = event->type();
     try {
         return QApplication::notify(receiver, event);

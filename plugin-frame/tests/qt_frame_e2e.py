@@ -1,6 +1,7 @@
 """Qt fixture plug-ins in the real Modeling under Xvfb and a window manager:
-embedding in the panel, fitting, Escape, closing and starting again, and two
-plug-ins alternating in one host process."""
+embedding in the panel, fitting, Escape, closing and starting again, two
+plug-ins alternating in one host process, and a model whose paint outlasts
+its tick still fitted and left."""
 
 import os
 import re
@@ -17,6 +18,7 @@ ESCAPE_HIDES = ("EscapeHidesModel", "Escape скрывает", "Квантико
 EMPTY = ("EmptyModel", "Пустая модель", "Квантикон - пустая модель")
 CONTROLS = ("ControlsModel", "Модель с элементами", "Квантикон - модель с элементами")
 THROWING = ("ThrowingModel", "Модель с ошибкой", "Квантикон - модель с ошибкой")
+SLOW_PAINT = ("SlowPaintModel", "Медленная модель", "Квантикон - медленная модель")
 KIND_BOX = (400, 280)  # in the model window at the host's first panel size
 COPY_BUTTON = (400, 430)
 FULL_BUTTON = (400, 460)
@@ -137,6 +139,19 @@ def embedded_fitted_closed_and_started_again():
     back(form, window)
     check(process.poll() is None, "Modeling still runs")
     no_qt_messages(program)
+
+
+def a_paint_longer_than_the_tick_leaves_the_host_its_turn():
+    program = Program("qt-frame-slow-paint", plugins=[SLOW_PAINT[0]])
+    process = program.start()
+    form = program.main_window(process)
+    window = start(form, "Home", SLOW_PAINT)
+    first_width = panel_width(window)
+    xdotool("windowsize", form, 1100, 800)
+    wait_for("the model refitted to the grown panel", lambda: (panel_width(window) or 0) > first_width)
+    xdotool("windowsize", form, 950, 620)
+    wait_for("the model refitted to the first size", lambda: panel_width(window) == first_width)
+    back(form, window)
 
 
 def two_plugins_alternating_twenty_times():
@@ -320,6 +335,7 @@ def ctrl_c_or_the_terminal_closed_hands_the_copy_over(number):
 if __name__ == "__main__":
     run({"embedded_fitted_closed_and_started_again": embedded_fitted_closed_and_started_again,
          "two_plugins_alternating_twenty_times": two_plugins_alternating_twenty_times,
+         "a_paint_longer_than_the_tick_leaves_the_host_its_turn": a_paint_longer_than_the_tick_leaves_the_host_its_turn,
          "a_throwing_slot_is_reported_and_the_host_goes_on": a_throwing_slot_is_reported_and_the_host_goes_on,
          "the_lists_and_boxes_of_a_model_are_transient_for_the_program":
              the_lists_and_boxes_of_a_model_are_transient_for_the_program,

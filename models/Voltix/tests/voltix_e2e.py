@@ -2,6 +2,8 @@
 supply switched, the run started and stopped, the table copied and read back
 from the X clipboard while the model runs, back to the list and started again
 in its default state. The pictures on screen are compared with the files.
+The form made far larger than the screen and small again: the model follows
+it back and "Назад" works.
 
 Control positions are those of the model window at the host's default panel
 (800 x 600) with the fonts the project installs."""
@@ -11,7 +13,7 @@ import time
 
 from model_e2e import choose_item, copy_table, leave_model, model_program, picture_difference, start_model, table_rows, \
     wait_picture
-from modeling_e2e import check, click, run, screenshot, wait_for
+from modeling_e2e import check, click, geometry, run, screenshot, wait_for, xdotool
 
 PICTURES = ["circ0.png", "circ1_0.png", "circ1_1.png", "circ2_0.png", "circ2_1.png", "circ3_0.png", "circ3_1.png"]
 TITLE = "Электродинамика"
@@ -25,6 +27,12 @@ SUPPLY_BUTTON = (241, 339)
 RUN_BUTTON = (554, 339)
 COPY_BUTTON = (711, 339)
 PICTURE = (489, 360)  # top left of the 300 x 229 picture
+
+# The form's size beside the panel's: the buttons' column and the margins.
+FORM_MARGIN = (150, 20)
+# The window manager allows a form larger than the screen; at this size a
+# replot takes many times the model's tick, and the program about 500 MiB.
+HUGE_FORM = (6000, 6000)
 
 
 def voltix_program(name):
@@ -78,5 +86,28 @@ def capacitor_run():
     screenshot("voltix-second-start")
 
 
+def model_size(window):
+    (_, _, width, height), panel = geometry(window)
+    (_, _, panel_width, panel_height), _ = geometry(panel)
+    return (width, height), (panel_width, panel_height)
+
+
+def huge_form():
+    program = voltix_program("voltix-huge")
+    process = program.start()
+    form, window = start_model(program, process, TITLE, WINDOW_TITLE)
+    (_, _, width, height), _ = geometry(form)
+    small = model_size(window)
+
+    xdotool("windowsize", "--sync", form, *HUGE_FORM)
+    huge = (HUGE_FORM[0] - FORM_MARGIN[0], HUGE_FORM[1] - FORM_MARGIN[1])
+    wait_for("the model at the huge size", lambda: model_size(window)[0] == huge)
+
+    xdotool("windowsize", "--sync", form, width, height)
+    wait_for("the panel and the model at their size again", lambda: model_size(window) == small, 60)
+    leave_model(form)
+    screenshot("voltix-after-huge")
+
+
 if __name__ == "__main__":
-    run({"capacitor_run": capacitor_run})
+    run({"capacitor_run": capacitor_run, "huge_form": huge_form})
