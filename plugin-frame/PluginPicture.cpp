@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -22,6 +23,21 @@ QString matchEntry(const QDir& folder, const QString& component)
             return entry;
     }
     return {};
+}
+
+// The picture painted, scaled to the size, into the format a pixmap keeps.
+// The painter stands in for QImage's conversions and smooth scaling: Debian's
+// Qt 5.15 runs those for an image over 64 KB in strips on its thread pool,
+// where a strip's late QSemaphore::release() can clear a bit on the waiting
+// thread's stack.
+QImage paintedInto(const QSize& size, const QImage& picture)
+{
+    QImage painted(size, QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    QPainter painter(&painted);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(painted.rect(), picture);
+    return painted;
 }
 
 }  // namespace
@@ -51,7 +67,14 @@ QPixmap loadPluginPicture(const QString& name, const QSize& place)
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > kLargestPictureSide || size.height() > kLargestPictureSide)
         return QPixmap();
-    if (size.width() > place.width() || size.height() > place.height())
-        reader.setScaledSize(size.scaled(place, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-    return QPixmap::fromImage(reader.read());
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return QPixmap();
+    QSize shown = picture.size();
+    if (shown.width() > place.width() || shown.height() > place.height())
+        shown = shown.scaled(place, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    // Halved while over twice the size shown, each pixel the mean of four.
+    while (picture.width() >= 2 * shown.width() && picture.height() >= 2 * shown.height())
+        picture = paintedInto(picture.size() / 2, picture);
+    return QPixmap::fromImage(paintedInto(shown, picture));
 }

@@ -5,11 +5,14 @@
 #include "rainbow.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -217,9 +220,24 @@ void Widget::setNewCircuit(int)
     getSliders();
 }
 
+// The scene painted straight into RGB32 and offered as PNG alone, which Qt
+// writes without converting it: Debian's Qt 5.15 converts an image over 64 KB
+// in strips on its thread pool, where a strip's late QSemaphore::release() can
+// clear a bit on the waiting thread's stack, and QClipboard::setImage offers
+// formats (BMP, PGM, ICO...) that it converts for.
 void Widget::copyToClipboard()
 {
-    QApplication::clipboard()->setImage(scene->grab().toImage(), QClipboard::Clipboard);
+    const qreal ratio = scene->devicePixelRatioF();
+    QImage picture(scene->size() * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    scene->render(&picture);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("image/png"), png);
+    QApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
 }
 
 void Widget::keyPressEvent(QKeyEvent* event)

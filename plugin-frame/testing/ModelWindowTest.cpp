@@ -1,6 +1,7 @@
 #include "ModelWindowTest.h"
 
 #include "ModelUnderTest.h"
+#include "PooledThreads.h"
 
 ModelWindowTest::ModelWindowTest() : ModelWindowTest(modelPluginPath(), QString::fromLocal8Bit(modelProgramDir())) {}
 
@@ -12,10 +13,12 @@ ModelWindowTest::ModelWindowTest(const std::string& pluginPath, const QString& p
 void ModelWindowTest::SetUp()
 {
     start(programDir);
+    keepPooledThreads();
 }
 
 void ModelWindowTest::TearDown()
 {
+    EXPECT_EQ(pooledThreadCount(), 0) << "an image was converted or scaled on Qt's thread pool";
     plugin.done();
     QDir::setCurrent(home);
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join('\n').toStdString();

@@ -2,7 +2,8 @@
 // A fixture that runs the real model plug-in as the host would, with the
 // program folder (and so its Plugins/ pictures) as the working directory,
 // shows its window and finds controls by their object names. A test fails
-// when Qt reports any warning while it runs.
+// when Qt reports any warning while it runs, or when its thread pool ran
+// (PooledThreads.h).
 //
 //   class VoltixWindow : public ModelWindowTest {};
 //   TEST_F(VoltixWindow, Starts)

@@ -3,6 +3,7 @@
 
 #include "PluginHarness.h"
 #include "PluginPicture.h"
+#include "PooledThreads.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -219,7 +220,8 @@ TEST_F(QtPluginExports, ExceptionsOfSlotsAndEventHandlersAreReportedAndTheModelG
 
 // The picture "plugins\probe.png" of the working directory, found whatever
 // the case of its folder and file name, refused when a side is longer than
-// the bound, scaled down to fit its place (64 x 48) when it is larger.
+// the bound, scaled down to fit its place (64 x 48) when it is larger, its
+// colours kept whatever the pixel format, and never read on Qt's thread pool.
 TEST_F(QtPluginExports, PicturesAreFoundInThePluginFolderWhateverTheirCase)
 {
     struct Case {
@@ -227,6 +229,8 @@ TEST_F(QtPluginExports, PicturesAreFoundInThePluginFolderWhateverTheirCase)
         const char* content;  // null: a real picture of the written size
         QSize size;           // 0 x 0: no picture
         QSize written = {7, 5};
+        QImage::Format format = QImage::Format_RGB32;
+        QColor colour = Qt::red;
     };
     const Case cases[] = {
         {"plugins/probe.png", nullptr, {7, 5}},
@@ -242,6 +246,9 @@ TEST_F(QtPluginExports, PicturesAreFoundInThePluginFolderWhateverTheirCase)
         {"Plugins/probe.png", nullptr, {64, 1}, {kLargestPictureSide, 48}},
         {"Plugins/probe.png", nullptr, {0, 0}, {kLargestPictureSide + 1, 48}},
         {"Plugins/probe.png", nullptr, {0, 0}, {48, kLargestPictureSide + 1}},
+        {"Plugins/probe.png", nullptr, {64, 40}, {640, 400}, QImage::Format_ARGB32, QColor(255, 0, 0, 128)},
+        {"Plugins/probe.png", nullptr, {64, 40}, {640, 400}, QImage::Format_Indexed8, Qt::blue},
+        {"Plugins/probe.png", nullptr, {7, 5}, {7, 5}, QImage::Format_ARGB32, QColor(0, 0, 255, 64)},
     };
     const QString home = QDir::currentPath();
     for (const Case& c : cases) {
@@ -256,8 +263,13 @@ TEST_F(QtPluginExports, PicturesAreFoundInThePluginFolderWhateverTheirCase)
         if (c.content) {
             file.write(c.content);
         } else {
-            QImage picture(c.written, QImage::Format_RGB32);
-            picture.fill(Qt::red);
+            QImage picture(c.written, c.format);
+            if (c.format == QImage::Format_Indexed8) {
+                picture.setColorTable({c.colour.rgba()});
+                picture.fill(0);
+            } else {
+                picture.fill(c.colour);
+            }
             ASSERT_TRUE(picture.save(&file, "PNG"));
         }
         file.close();
@@ -269,6 +281,9 @@ TEST_F(QtPluginExports, PicturesAreFoundInThePluginFolderWhateverTheirCase)
             findControl<QLabel>(*findModelWindow(plugin), "pictureLabel")->pixmap(Qt::ReturnByValue);
         EXPECT_EQ(picture.size(), c.size);
         EXPECT_EQ(picture.isNull(), c.size.isEmpty());
+        if (!picture.isNull())
+            EXPECT_EQ(picture.toImage().pixelColor(c.size.width() / 2, c.size.height() / 2), c.colour);
+        EXPECT_EQ(pooledThreadCount(), 0);
         plugin.done();
         QDir::setCurrent(home);
     }

@@ -1,5 +1,5 @@
 // The picture copy, read back from the X clipboard by another program while
-// the model runs.
+// the model runs, in each format it is offered in.
 #include "ModelWindowTest.h"
 #include "PixelColours.h"
 
@@ -25,4 +25,11 @@ TEST_F(RaylumClipboard, CopiesThePictureOfTheBenchWhileRunning)
     const auto path = [](QColor c) { return c.red() == c.green() && c.green() == c.blue() && c.red() < 150; };
     EXPECT_GT(countPixels(copied, outline), 100) << "no lens in the picture";
     EXPECT_GT(countPixels(copied, path), 200) << "no rays in the picture";
+
+    // Every format offered, read as the host reads them when the model ends;
+    // none may be made on Qt's thread pool (the fixture counts its threads).
+    for (const QByteArray& target : readClipboard(QStringLiteral("TARGETS")).split('\n')) {
+        if (target.contains('/'))
+            EXPECT_FALSE(readClipboard(QString::fromLatin1(target)).isEmpty()) << target.constData();
+    }
 }

@@ -41,7 +41,14 @@ class RaylumWindow : public ModelWindowTest {
 protected:
     QWidget& scene() { return control<QWidget>("scene"); }
     int side() { return std::min(scene().width(), scene().height()); }
-    QImage sceneImage() { return grabbedImage(scene()).convertToFormat(QImage::Format_RGB32); }
+    // The scene painted afresh straight into RGB32: converting a grab would
+    // go through Qt's thread pool (PooledThreads.h).
+    QImage sceneImage()
+    {
+        QImage image(scene().size(), QImage::Format_RGB32);
+        scene().render(&image);
+        return image;
+    }
 
     // Runs until the beam has left the lens (100 ticks carry a ray 1.25
     // bench units), then stops.
