@@ -109,17 +109,21 @@ def panel_width(window):
     return place[1][0] if place else None
 
 
+def grown_and_shrunk(form, window):
+    """The form grown and back to its first size: the model follows both."""
+    first_width = panel_width(window)
+    xdotool("windowsize", form, 1100, 800)
+    wait_for("the model refitted to the grown panel", lambda: (panel_width(window) or 0) > first_width)
+    xdotool("windowsize", form, 950, 620)
+    wait_for("the model refitted to the first size", lambda: panel_width(window) == first_width)
+
+
 def embedded_fitted_closed_and_started_again():
     program = Program("qt-frame-embedding", plugins=[ESCAPE_HIDES[0]])
     process = program.start()
     form = program.main_window(process)
     window = start(form, "Home", ESCAPE_HIDES)
-    first_width = panel_width(window)
-
-    xdotool("windowsize", form, 1100, 800)
-    wait_for("the model refitted to the grown panel", lambda: (panel_width(window) or 0) > first_width)
-    xdotool("windowsize", form, 950, 620)
-    wait_for("the model refitted to the first size", lambda: panel_width(window) == first_width)
+    grown_and_shrunk(form, window)
 
     # Escape reaches the model's key handler: this model's window closes, so it hides.
     # The click gives the model the keyboard focus through the host's embedder
@@ -146,11 +150,7 @@ def a_paint_longer_than_the_tick_leaves_the_host_its_turn():
     process = program.start()
     form = program.main_window(process)
     window = start(form, "Home", SLOW_PAINT)
-    first_width = panel_width(window)
-    xdotool("windowsize", form, 1100, 800)
-    wait_for("the model refitted to the grown panel", lambda: (panel_width(window) or 0) > first_width)
-    xdotool("windowsize", form, 950, 620)
-    wait_for("the model refitted to the first size", lambda: panel_width(window) == first_width)
+    grown_and_shrunk(form, window)
     back(form, window)
 
 
